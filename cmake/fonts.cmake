@@ -1,0 +1,23 @@
+# The bitmap and stroked fonts are converted from Debian's font packages at
+# build time; the build stops with a message when one is missing.
+find_package(ZLIB REQUIRED)
+set(CORVALET_CP865_8X8 /usr/share/consolefonts/cp865-8x8.psf.gz CACHE FILEPATH "8x8 console font")
+set(CORVALET_CP850_8X8 /usr/share/consolefonts/cp850-8x8.psf.gz CACHE FILEPATH "8x8 font with the borrowed glyphs")
+set(CORVALET_8X16 /usr/share/consolefonts/default8x16.psf.gz CACHE FILEPATH "8x16 console font")
+set(CORVALET_GOTHIC /usr/share/hershey-fonts/gothiceng.jhf CACHE FILEPATH "Hershey Gothic font")
+foreach(font ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "Font ${font} is missing: apt-get install console-data hershey-fonts-data")
+  endif()
+endforeach()
+
+add_executable(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
+target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
+set(CORVALET_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/fonts_data.cpp)
+add_custom_command(
+  OUTPUT ${CORVALET_FONT_SOURCES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND fontgen ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC}
+          ${CORVALET_FONT_SOURCES}
+  DEPENDS fontgen ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC}
+  COMMENT "Converting fonts")

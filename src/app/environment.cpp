@@ -1,0 +1,48 @@
+#include "app/environment.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace corvalet::app {
+
+Environment read_environment(const char* (*get)(const char*)) {
+  Environment env;
+  auto value = [get](const char* name) -> std::optional<std::string> {
+    const char* v = get(name);
+    if (!v) return std::nullopt;
+    return std::string(v);
+  };
+  if (auto v = value("CORVALET_VIDEO")) {
+    if (*v == "headless") {
+      env.video = Video::Headless;
+    } else if (*v != "window" && !v->empty()) {
+      env.error = "CORVALET_VIDEO must be window or headless, not \"" + *v + "\"";
+    }
+  }
+  env.script_path = value("CORVALET_SCRIPT");
+  env.printer = value("CORVALET_PRINTER");
+  env.pc.mouse_driver = env.video == Video::Window;
+  if (auto v = value("CORVALET_MOUSE")) {
+    if (*v == "1") {
+      env.pc.mouse_driver = true;
+    } else if (*v == "0") {
+      env.pc.mouse_driver = false;
+    } else if (!v->empty()) {
+      env.error = "CORVALET_MOUSE must be 0 or 1, not \"" + *v + "\"";
+    }
+  }
+  if (auto v = value("CORVALET_CLOCK"); v && !v->empty()) {
+    long long seconds = 0;
+    const auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), seconds);
+    if (ec != std::errc{} || ptr != v->data() + v->size()) {
+      env.error = "CORVALET_CLOCK must be whole seconds since 1970, not \"" + *v + "\"";
+    } else {
+      env.pc.frozen_time = seconds;
+    }
+  }
+  env.pc.path = value("PATH").value_or("");
+  env.pc.comspec = value("COMSPEC");
+  return env;
+}
+
+}  // namespace corvalet::app

@@ -1,0 +1,24 @@
+#pragma once
+// The environment variables that choose the video, input, clock and printer.
+
+#include <optional>
+#include <string>
+
+#include "platform/pc.h"
+
+namespace corvalet::app {
+
+enum class Video { Window, Headless };
+
+struct Environment {
+  Video video = Video::Window;
+  std::optional<std::string> script_path;  // CORVALET_SCRIPT
+  std::optional<std::string> printer;      // CORVALET_PRINTER
+  platform::PcSettings pc{};
+  std::string error;  // a value that cannot be used; empty when all is well
+};
+
+// Reads the variables through `get` (getenv in the program, a table in tests).
+Environment read_environment(const char* (*get)(const char*));
+
+}  // namespace corvalet::app

@@ -1,0 +1,58 @@
+// Corvalet: the program entry. It takes no arguments; the environment chooses
+// the video (window or headless), the mouse, the clock and the printer.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "app/environment.h"
+#include "app/run.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/sdl/sdl_backend.h"
+#include "print/printer_channel.h"
+
+namespace {
+
+const char* get_env(const char* name) { return std::getenv(name); }
+
+std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::Environment& env) {
+  using namespace corvalet;
+  if (env.video == app::Video::Window) return platform::make_sdl_backend();
+  std::string source;
+  if (env.script_path) {
+    std::ifstream in(*env.script_path);
+    if (!in) throw std::runtime_error("cannot read the input script " + *env.script_path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    source = text.str();
+  }
+  auto parsed = platform::headless::parse_script(source);
+  if (!parsed.error.empty()) throw std::runtime_error(parsed.error);
+  return platform::headless::make_headless_backend(std::move(parsed.commands));
+}
+
+}  // namespace
+
+int main() {
+  using namespace corvalet;
+  const app::Environment env = app::read_environment(&get_env);
+  if (!env.error.empty()) {
+    std::fprintf(stderr, "corvalet: %s\n", env.error.c_str());
+    return 2;
+  }
+  std::unique_ptr<platform::Backend> backend;
+  try {
+    backend = make_backend(env);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "corvalet: %s\n", e.what());
+    if (env.video == app::Video::Window) {
+      std::fprintf(stderr, "corvalet: to run without a display, set CORVALET_VIDEO=headless\n");
+    }
+    return 1;
+  }
+  platform::Pc pc(std::move(backend), env.pc);
+  pc.attach_printer(print::open_printer_channel(env.printer));
+  return app::run_program(pc);
+}

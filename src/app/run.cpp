@@ -1,0 +1,23 @@
+#include "app/run.h"
+
+#include <cstdio>
+
+#include "app/program.h"
+#include "app/startup.h"
+#include "platform/program_exit.h"
+
+namespace corvalet::app {
+
+int run_program(platform::Pc& pc) {
+  Program program{pc};
+  try {
+    run_screens(program, Startup(program));
+    return 0;
+  } catch (const platform::ProgramExit& e) {
+    program.g().restore_text_mode();
+    if (!e.message.empty()) std::fprintf(stderr, "%s\n", e.message.c_str());
+    return e.code;
+  }
+}
+
+}  // namespace corvalet::app

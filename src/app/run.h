@@ -1,0 +1,14 @@
+#pragma once
+// One run of the program on a given machine, from start-up to its exit code.
+
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/pc.h"
+
+namespace corvalet::app {
+
+// Runs start-up and the screens; returns the exit code (ProgramExit included).
+int run_program(platform::Pc& pc);
+
+}  // namespace corvalet::app

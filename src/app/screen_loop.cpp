@@ -1,0 +1,39 @@
+#include "app/program.h"
+#include "app/screen.h"
+#include "manual/lookup.h"
+#include "spreads/main_menu.h"
+#include "spreads/mouse_menus.h"
+#include "spreads/position_menu.h"
+
+namespace corvalet {
+
+void run_screens(Program& program, ScreenId first) {
+  ScreenId next = first;
+  while (next != ScreenId::End) {
+    switch (next) {
+      case ScreenId::MainKeyboard:
+        next = spreads::MainOpts(program);
+        break;
+      case ScreenId::MainMouse:
+        next = spreads::MMainOpts(program);
+        break;
+      case ScreenId::PositionKeyboard:
+        next = spreads::PositionOpts(program);
+        break;
+      case ScreenId::PositionMouse:
+        next = spreads::MPositionOpts(program);
+        break;
+      case ScreenId::ManualLookup:
+        next = manual::ManualSet(program);
+        break;
+      case ScreenId::ManualPrompt:
+        next = manual::ManualRead(program);
+        break;
+      case ScreenId::End:
+        break;
+    }
+  }
+  program.g().restore_text_mode();
+}
+
+}  // namespace corvalet

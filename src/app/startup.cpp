@@ -1,0 +1,92 @@
+#include "app/startup.h"
+
+#include "app/notices.h"
+#include "app/program.h"
+#include "devices/input.h"
+#include "devices/music.h"
+#include "screen/pictures.h"
+#include "screen/regions.h"
+
+namespace corvalet::app {
+
+using platform::FillPattern;
+using platform::FontFace;
+
+void Initscreen(Program& p) {
+  auto& g = p.g();
+  g.init_mode();
+  // Palette register 2 to 4 and so on: red, light orange, green, yellow, ...
+  g.setpalette(2, 4);
+  g.setpalette(3, 60);
+  g.setrgbpalette(60, 63, 42, 21);
+  g.setpalette(4, 2);
+  g.setpalette(7, 62);
+  g.setpalette(14, 7);
+  g.setpalette(12, 3);
+  g.setpalette(13, 59);
+  g.setpalette(5, 58);
+  g.setpalette(11, 20);
+}
+
+void Intro(Program& p) {
+  auto& g = p.g();
+  g.setbkcolor(0);
+  g.setfillstyle(FillPattern::Empty, 0);
+  g.settextjustify(0, 2);
+  g.settextstyle(FontFace::Gothic, 4);
+  g.setcolor(12);
+  Title(p);
+}
+
+void Title(Program& p) {
+  auto& g = p.g();
+  const auto picture = screen::LoadPicture(p, "s13.put");
+  devices::StartTune(p, 1);
+  g.outtextxy(165, 20, "   Quillmere  ");
+  g.outtextxy(165, 50, " Corvalet");
+  screen::DrawPicture(p, picture, 231, 100);
+  g.setcolor(0);
+  g.outtextxy(220, 405, "______________");
+}
+
+void Intro2(Program& p) {
+  auto& g = p.g();
+  g.setcolor(15);
+  g.settextstyle(FontFace::Bitmap8x8, 1);
+  g.outtextxy(73, 450, kTitleNotice);
+}
+
+void Main(Program& p) {
+  auto& g = p.g();
+  g.cleardevice();
+  screen::Startup_Mask(p);
+  screen::MaskMain(p);
+  screen::Lady(p);
+  g.settextstyle(FontFace::Gothic, 4);
+  g.setcolor(3);
+  g.outtextxy(200, 75, kNoticePage.heading);
+  g.settextstyle(FontFace::Bitmap8x8, 1);
+  g.setcolor(14);
+  for (const auto& line : kNoticePage.lines) g.outtextxy(200, line.y, line.text);
+  g.setcolor(2);
+  g.outtextxy(200, 455, "Press any key to continue...");
+  p.pc.delay(1000);
+  p.pc.getch();
+  screen::EraseText(p);
+  screen::Deck1(p);
+  screen::Deck(p);
+}
+
+ScreenId Startup(Program& p) {
+  devices::Path(p);
+  Initscreen(p);
+  Intro(p);
+  Intro2(p);
+  p.pc.delay(3000);
+  const bool driver = devices::mouse_test(p);
+  Main(p);
+  p.state.mouseyn = driver ? 1 : 2;
+  return driver ? ScreenId::MainMouse : ScreenId::MainKeyboard;
+}
+
+}  // namespace corvalet::app

@@ -1,0 +1,24 @@
+#include "devices/music.h"
+
+#include <string>
+
+#include "app/program.h"
+
+namespace corvalet::devices {
+
+void Path(Program& p) {
+  if (!p.pc.searchpath("SBSIM")) p.state.Music = kMusicOff;
+}
+
+void StartTune(Program& p, int tune) {
+  if (p.state.Music == kMusicOff) return;
+  p.pc.system("MUSIC /Q /START:" + std::to_string(tune));
+}
+
+void SwitchTune(Program& p, int tune) {
+  if (p.state.Music == kMusicOff) return;
+  p.pc.system("MUSIC /Q /STOP");
+  p.pc.system("MUSIC /Q /START:" + std::to_string(tune));
+}
+
+}  // namespace corvalet::devices

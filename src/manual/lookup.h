@@ -1,0 +1,6 @@
+#pragma once
+#include "app/screen.h"
+namespace corvalet::manual {
+ScreenId ManualSet(Program& p);
+ScreenId ManualRead(Program& p);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// DOS services the program uses: the search path, the command interpreter and
+// whole-file reads.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvalet::platform {
+
+// A file or directory of exactly `name` in the current directory, then in each
+// PATH entry in order. Empty PATH entries are skipped.
+std::optional<std::string> searchpath(std::string_view name, const char* path_env);
+
+// Runs `line` through the interpreter named by COMSPEC (else /bin/sh) as
+// `-c line` and waits for it. The result is not reported: a missing interpreter
+// or a failing command is the same as one that ran.
+void run_command(std::string_view line, const char* comspec);
+
+// The whole of a regular file, or nothing when it is missing, unreadable, not
+// a regular file or longer than max_bytes.
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& name, std::size_t max_bytes);
+
+}  // namespace corvalet::platform

@@ -1,0 +1,52 @@
+#include "platform/fonts.h"
+
+#include "platform/fonts_data.h"
+
+namespace corvalet::platform::fonts {
+namespace {
+constexpr int kGothicTop = -12;  // font units of a capital's top
+const data::StrokedGlyph& gothic_glyph(unsigned char c) {
+  return data::kGothic[(c >= 32 && c <= 126) ? c - 32 : 0];
+}
+}  // namespace
+
+const std::array<Glyph8x8, 256>& cp437_8x8() { return data::kFont8x8; }
+const std::array<Glyph8x16, 256>& cp437_8x16() { return data::kFont8x16; }
+
+std::vector<Segment> gothic_layout(std::string_view text, int x, int y) {
+  std::vector<Segment> out;
+  int pen_x = x;
+  for (char ch : text) {
+    const auto& g = gothic_glyph(static_cast<unsigned char>(ch));
+    const int origin_x = pen_x - g.left;
+    for (std::size_t i = 1; i < g.points.size(); ++i) {
+      const auto& a = g.points[i - 1];
+      const auto& b = g.points[i];
+      if (b.pen_up) continue;
+      out.push_back({origin_x + a.x, y + a.y - kGothicTop, origin_x + b.x, y + b.y - kGothicTop});
+    }
+    // A lone point (pen down with no segment after it) still shows as a dot.
+    for (std::size_t i = 0; i < g.points.size(); ++i) {
+      const bool starts = g.points[i].pen_up || i == 0;
+      const bool alone = starts && (i + 1 == g.points.size() || g.points[i + 1].pen_up);
+      if (alone) {
+        const int px = origin_x + g.points[i].x;
+        const int py = y + g.points[i].y - kGothicTop;
+        out.push_back({px, py, px, py});
+      }
+    }
+    pen_x += g.right - g.left;
+  }
+  return out;
+}
+
+int gothic_width(std::string_view text) {
+  int w = 0;
+  for (char ch : text) {
+    const auto& g = gothic_glyph(static_cast<unsigned char>(ch));
+    w += g.right - g.left;
+  }
+  return w;
+}
+
+}  // namespace corvalet::platform::fonts

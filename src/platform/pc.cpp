@@ -1,0 +1,117 @@
+#include "platform/pc.h"
+
+#include "platform/dos.h"
+#include "platform/printer.h"
+#include "platform/program_exit.h"
+
+namespace corvalet::platform {
+
+Pc::Pc(std::unique_ptr<Backend> backend, PcSettings settings)
+    : backend_(std::move(backend)), settings_(std::move(settings)), mouse_(settings_.mouse_driver) {
+  backend_->set_cursor_visible(false);
+}
+
+Pc::~Pc() = default;
+
+void Pc::attach_printer(std::unique_ptr<Printer> printer) { printer_ = std::move(printer); }
+
+void Pc::present_if_changed() {
+  if (surface_.generation() == presented_generation_) return;
+  presented_generation_ = surface_.generation();
+  if (surface_.in_graphics_mode()) backend_->present(surface_);
+}
+
+void Pc::sync_cursor() {
+  const bool visible = mouse_.cursor_visible();
+  if (visible == cursor_shown_) return;
+  cursor_shown_ = visible;
+  backend_->set_cursor_visible(visible);
+}
+
+void Pc::after_backend() {
+  if (close_requested_) {
+    // The window's close button ends the program as Q does.
+    surface_.restore_text_mode();
+    throw ProgramExit{0, {}};
+  }
+}
+
+void Pc::wait_for_input(int max_wait_ms) {
+  present_if_changed();
+  sync_cursor();
+  backend_->poll(*this, max_wait_ms);
+  after_backend();
+}
+
+KeyStroke Pc::bios_read_key() {
+  for (;;) {
+    if (auto k = keyboard_.pop()) return *k;
+    wait_for_input(settings_.poll_wait_ms);
+  }
+}
+
+bool Pc::kbhit() {
+  if (pending_scan_ || !keyboard_.empty()) return true;
+  wait_for_input(settings_.poll_wait_ms);
+  return !keyboard_.empty();
+}
+
+int Pc::getch() {
+  if (pending_scan_) {
+    const int scan = *pending_scan_;
+    pending_scan_.reset();
+    return scan;
+  }
+  const KeyStroke k = bios_read_key();
+  if (k.character == 0) pending_scan_ = k.scan;
+  return k.character;
+}
+
+std::uint16_t Pc::mouse_reset() {
+  const auto answer = mouse_.reset();
+  sync_cursor();
+  return answer;
+}
+
+void Pc::mouse_show() {
+  mouse_.show();
+  sync_cursor();
+}
+
+void Pc::mouse_hide() {
+  mouse_.hide();
+  sync_cursor();
+}
+
+MouseDriver::Status Pc::mouse_status() {
+  // Reading the mouse is waiting for input too: fresh events, without blocking.
+  if (mouse_.present()) wait_for_input(0);
+  return mouse_.status();
+}
+
+void Pc::delay(int duration_ms) {
+  present_if_changed();
+  sync_cursor();
+  if (duration_ms > 0) backend_->pause(*this, duration_ms);
+  after_backend();
+}
+
+std::int64_t Pc::time_now() {
+  if (settings_.frozen_time) return *settings_.frozen_time;
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+std::optional<std::string> Pc::searchpath(std::string_view name) const {
+  return platform::searchpath(name, settings_.path.c_str());
+}
+
+void Pc::system(std::string_view line) {
+  present_if_changed();
+  run_command(line, settings_.comspec ? settings_.comspec->c_str() : nullptr);
+}
+
+std::optional<std::vector<std::uint8_t>> Pc::read_file(const std::string& name, std::size_t max_bytes) {
+  return read_whole_file(name, max_bytes);
+}
+
+}  // namespace corvalet::platform

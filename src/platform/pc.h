@@ -1,0 +1,106 @@
+#pragma once
+// The machine the program runs on: graphics surface, BIOS and DOS services,
+// behind one object so that every screen can run in a window or headless.
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/keyboard_buffer.h"
+#include "platform/mouse_driver.h"
+#include "platform/rng.h"
+#include "platform/surface.h"
+
+namespace corvalet::platform {
+
+class Printer;
+
+struct PcSettings {
+  bool mouse_driver = false;
+  std::optional<std::int64_t> frozen_time;  // CORVALET_CLOCK
+  std::string path;                         // PATH
+  std::optional<std::string> comspec;       // COMSPEC
+  // How long a poll that finds nothing may block on the window system.
+  int poll_wait_ms = 10;
+};
+
+class Pc final : private InputSink {
+ public:
+  Pc(std::unique_ptr<Backend> backend, PcSettings settings);
+  ~Pc();
+  Pc(const Pc&) = delete;
+  Pc& operator=(const Pc&) = delete;
+
+  Surface& gfx() { return surface_; }
+  const Surface& gfx() const { return surface_; }
+
+  // Keyboard: INT 16h function 0 waits and removes a key.
+  KeyStroke bios_read_key();
+  bool kbhit();
+  // Waits, no echo; an extended key gives 0 and then its scan code.
+  int getch();
+
+  // Mouse driver functions 0 to 3.
+  std::uint16_t mouse_reset();
+  void mouse_show();
+  void mouse_hide();
+  MouseDriver::Status mouse_status();
+
+  // Console text at the BIOS cursor.
+  Console& console() { return console_; }
+  void cputs(std::string_view text) { console_.write(surface_, text); }
+  void write_char_attr(std::uint8_t character, std::uint8_t attribute) {
+    console_.write_char_attr(surface_, character, attribute);
+  }
+
+  void delay(int duration_ms);
+  std::int64_t time_now();
+  void srand(std::uint16_t seed) { rng_.srand(seed); }
+  int rand() { return rng_.rand(); }
+  Rng& rng() { return rng_; }
+
+  std::optional<std::string> searchpath(std::string_view name) const;
+  void system(std::string_view line);
+  std::optional<std::vector<std::uint8_t>> read_file(const std::string& name, std::size_t max_bytes);
+
+  // The printer channel; absent until one is attached.
+  void attach_printer(std::unique_ptr<Printer> printer);
+  Printer* printer() { return printer_.get(); }
+
+  // Shows the current frame now if it changed (the loop does this before every wait).
+  void present_if_changed();
+  Backend& backend() { return *backend_; }
+
+ private:
+  // InputSink
+  void key(KeyStroke stroke) override { keyboard_.push(stroke); }
+  void mouse_moved(int x, int y) override { mouse_.moved(x, y); }
+  void mouse_button(bool left_down) override { mouse_.button(left_down); }
+  void close_requested() override { close_requested_ = true; }
+  bool keys_waiting() const override { return !keyboard_.empty(); }
+
+  void wait_for_input(int max_wait_ms);
+  void after_backend();
+  void sync_cursor();
+
+  std::unique_ptr<Backend> backend_;
+  PcSettings settings_;
+  Surface surface_{};
+  KeyboardBuffer keyboard_{};
+  MouseDriver mouse_;
+  Console console_{};
+  Rng rng_{};
+  std::unique_ptr<Printer> printer_;
+  std::optional<std::uint8_t> pending_scan_;
+  std::uint64_t presented_generation_ = ~std::uint64_t{0};
+  bool cursor_shown_ = false;
+  bool close_requested_ = false;
+};
+
+}  // namespace corvalet::platform

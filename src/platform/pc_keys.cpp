@@ -1,0 +1,76 @@
+#include "platform/pc_keys.h"
+
+#include <array>
+#include <utility>
+
+namespace corvalet::platform {
+namespace {
+
+// Scan code of the key that carries each printable character (US layout).
+constexpr std::uint8_t scan_of(char c) {
+  constexpr std::string_view rows[] = {
+      "1234567890-=",   // 0x02..0x0D
+      "qwertyuiop[]",   // 0x10..0x1B
+      "asdfghjkl;'`",   // 0x1E..0x29
+      "\\zxcvbnm,./",   // 0x2B..0x35
+  };
+  constexpr std::string_view shifted[] = {
+      "!@#$%^&*()_+",
+      "QWERTYUIOP{}",
+      "ASDFGHJKL:\"~",
+      "|ZXCVBNM<>?",
+  };
+  constexpr std::uint8_t first[] = {0x02, 0x10, 0x1E, 0x2B};
+  if (c == ' ') return scan::kSpace;
+  for (int r = 0; r < 4; ++r) {
+    for (std::size_t i = 0; i < rows[r].size(); ++i) {
+      if (rows[r][i] == c || shifted[r][i] == c) return static_cast<std::uint8_t>(first[r] + i);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<KeyStroke> stroke_for_char(char c) {
+  if (c < 32 || c > 126) return std::nullopt;
+  return KeyStroke{static_cast<std::uint8_t>(c), scan_of(c)};
+}
+
+std::optional<KeyStroke> stroke_for_name(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, KeyStroke>, 17> kNamed = {{
+      {"esc", {27, scan::kEsc}},
+      {"enter", {13, scan::kEnter}},
+      {"backspace", {8, scan::kBackspace}},
+      {"tab", {9, scan::kTab}},
+      {"space", {32, scan::kSpace}},
+      {"up", {0, scan::kUp}},
+      {"down", {0, scan::kDown}},
+      {"left", {0, scan::kLeft}},
+      {"right", {0, scan::kRight}},
+      {"home", {0, scan::kHome}},
+      {"end", {0, scan::kEnd}},
+      {"pgup", {0, scan::kPgUp}},
+      {"pgdn", {0, scan::kPgDn}},
+      {"ins", {0, scan::kIns}},
+      {"del", {0, scan::kDel}},
+      {"f11", {0, scan::kF11}},
+      {"f12", {0, scan::kF12}},
+  }};
+  for (const auto& [key_name, stroke] : kNamed) {
+    if (key_name == name) return stroke;
+  }
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
+    int n = 0;
+    for (char d : name.substr(1)) {
+      if (d < '0' || d > '9') return std::nullopt;
+      n = n * 10 + (d - '0');
+    }
+    if (n >= 1 && n <= 10) return KeyStroke{0, static_cast<std::uint8_t>(scan::kF1 + n - 1)};
+    return std::nullopt;
+  }
+  if (name.size() == 1) return stroke_for_char(name[0]);
+  return std::nullopt;
+}
+
+}  // namespace corvalet::platform

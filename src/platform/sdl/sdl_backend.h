@@ -1,0 +1,13 @@
+#pragma once
+// The backend that shows the screen in a real desktop window.
+
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace corvalet::platform {
+
+// Opens the window. Throws std::runtime_error when no display can be reached.
+std::unique_ptr<Backend> make_sdl_backend();
+
+}  // namespace corvalet::platform

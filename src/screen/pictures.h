@@ -1,0 +1,30 @@
+#pragma once
+// Picture files in the current directory and the routines that draw them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvalet {
+struct Program;
+}
+
+namespace corvalet::screen {
+
+// The whole picture file, or nothing when it is missing, unreadable, empty or
+// longer than a picture may be. A block whose header asks for more rows than
+// it holds is refused later, when it is drawn.
+std::optional<std::vector<std::uint8_t>> LoadPicture(Program& p, const std::string& name);
+
+// Draws a loaded picture (or nothing) at (x, y) in copy mode.
+void DrawPicture(Program& p, const std::optional<std::vector<std::uint8_t>>& picture, int x, int y);
+
+void Lady(Program& p);      // side picture at (7, 72), bar (5, 372)-(188, 374)
+void Display4(Program& p);  // picture of CardNo at (7, 72), bar (7, 405)-(210, 407)
+void Deck1(Program& p);     // loads the card back into buffer2
+void Deck(Program& p);      // card back at (380, 216), bar (380, 310)-(447, 310)
+// Draws buffer2 at (x, y); the layouts and the shuffle animation use it.
+void DrawCardBack(Program& p, int x, int y);
+
+}  // namespace corvalet::screen

@@ -1,0 +1,24 @@
+#pragma once
+// The fixed regions of the screen: the header band with its cells, the framed
+// work area, the card area and the text area.
+
+#include <array>
+#include <string_view>
+
+namespace corvalet {
+struct Program;
+}
+
+namespace corvalet::screen {
+
+inline constexpr std::string_view kTitleLine = "                      Quillmere - Corvalet";
+
+void Startup_Mask(Program& p);
+void MaskMain(Program& p);
+void EraseMain(Program& p);
+void EraseText(Program& p);
+void EraseBoth(Program& p);
+// The title line in colour 14 at (0, 8), as both main menus draw it on entry.
+void DrawTitleLine(Program& p);
+
+}  // namespace corvalet::screen

@@ -1,0 +1,42 @@
+#include "spreads/main_menu.h"
+
+#include "app/program.h"
+#include "devices/input.h"
+#include "devices/music.h"
+#include "screen/pictures.h"
+#include "screen/regions.h"
+#include "spreads/catalogue.h"
+#include "spreads/help.h"
+#include "spreads/navigation.h"
+
+namespace corvalet::spreads {
+
+ScreenId MainOpts(Program& p) {
+  devices::cursor_off(p);
+  screen::DrawTitleLine(p);
+  for (;;) {
+    if (!p.pc.kbhit()) continue;
+    const std::int16_t key = devices::Get_One_Char(p);
+    if (key >= 'A' && key <= 'K') return SpreadStart(p, *spread_by_key(key), Mode::Keyboard);
+    switch (key) {
+      case 'L':
+        devices::SwitchTune(p, kManualTune);
+        return ScreenId::ManualLookup;
+      case 'Q':
+        return ScreenId::End;
+      case 'W':
+        return MouseCheck(p);
+      case 'Z':
+        screen::EraseText(p);
+        Wisdom(p);
+        WaitAnyKey(p);
+        screen::EraseText(p);
+        screen::Deck(p);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace corvalet::spreads

@@ -1,0 +1,5 @@
+#pragma once
+#include "app/screen.h"
+namespace corvalet::spreads {
+ScreenId MainOpts(Program& p);
+}

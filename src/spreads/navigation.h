@@ -1,0 +1,31 @@
+#pragma once
+// The small steps between the main menu and a reading, shared by both input modes.
+
+#include <optional>
+
+#include "app/screen.h"
+
+namespace corvalet {
+struct Program;
+}
+
+namespace corvalet::spreads {
+
+struct Spread;
+
+enum class Mode { Keyboard, Mouse };
+
+// Back to the main menu of the mode the start-up found.
+ScreenId MouseCheck(Program& p);
+void MainSet(Program& p);
+void ReadScreen(Program& p);
+// ReadScreen, then the position menu that `opt` names; nothing for another value.
+std::optional<ScreenId> Opt(Program& p);
+// The ten steps of a spread start; gives the position menu to enter.
+ScreenId SpreadStart(Program& p, const Spread& spread, Mode mode);
+// A wait for any one key: the key is read whole and dropped.
+void WaitAnyKey(Program& p);
+// The position heading of a revealed card, one line or two.
+void DrawHeading(Program& p, const Spread& spread, int position, Mode mode);
+
+}  // namespace corvalet::spreads

@@ -1,0 +1,52 @@
+#include "spreads/position_menu.h"
+
+#include "app/program.h"
+#include "deck/layouts.h"
+#include "deck/panel.h"
+#include "devices/input.h"
+#include "print/check_print.h"
+#include "screen/regions.h"
+#include "spreads/catalogue.h"
+#include "spreads/help.h"
+#include "spreads/navigation.h"
+
+namespace corvalet::spreads {
+
+ScreenId PositionOpts(Program& p) {
+  const Spread* spread = spread_by_opt(p.state.opt);
+  if (!spread) return ScreenId::MainKeyboard;
+  for (;;) {
+    if (!p.pc.kbhit()) continue;
+    const std::int16_t key = devices::Get_One_Char(p);
+    const int position = key - 'A' + 1;
+    if (key >= 'A' && position <= spread->position_count()) {
+      deck::PicIntN(p, position);
+      DrawHeading(p, *spread, position, Mode::Keyboard);
+      WaitAnyKey(p);
+      if (auto next = Opt(p)) return *next;
+      continue;
+    }
+    switch (key) {
+      case 'P':
+        p.state.SendBack = spread->print_code;
+        if (auto next = print::CheckPrint(p)) return *next;
+        break;
+      case 'Z':
+        screen::EraseText(p);
+        DrawHelp(p, spread->prefix);
+        WaitAnyKey(p);
+        screen::EraseText(p);
+        deck::Pattern(p);
+        break;
+      case devices::kEsc:
+        MainSet(p);
+        return ScreenId::MainKeyboard;
+      case 'Q':
+        return ScreenId::End;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace corvalet::spreads

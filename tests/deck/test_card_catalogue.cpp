@@ -1,0 +1,318 @@
+// Format rules of the card catalogue, checked over all 44 cards.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "deck/card_record.h"
+
+namespace corvalet::deck {
+namespace {
+
+constexpr std::size_t kMaxTitle = 19;
+constexpr std::size_t kMaxSubtitle = 25;
+constexpr std::size_t kMaxPhrase = 37;
+constexpr std::size_t kLabelColumn = 13;
+constexpr std::size_t kMaxPanelLine = 50;
+constexpr std::size_t kMaxPrintLine = 77;
+constexpr std::string_view kLineEnd = "\n\r";
+constexpr std::string_view kBlankLineEnd = "\n\n\r";
+
+bool HasSubtitle(int n) {
+  return n != 22 && n != 33;
+}
+std::size_t PanelIndent(int n) {
+  return n <= 9 ? 3 : 4;
+}
+std::size_t PrintIndent(int n) {
+  return n <= 9 ? 16 : 17;
+}
+
+bool HasLower(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::islower(c); });
+}
+bool HasUpper(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::isupper(c); });
+}
+bool Printable(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7f; });
+}
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+bool EndsWith(std::string_view s, std::string_view end) {
+  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+// The text of a print line before its line end ("\n\r" or "\n\n\r").
+std::string_view Body(std::string_view line) {
+  return line.substr(0, line.find('\n'));
+}
+std::vector<std::string_view> Split(std::string_view s, std::string_view sep) {
+  std::vector<std::string_view> parts;
+  for (std::size_t pos; (pos = s.find(sep)) != std::string_view::npos;) {
+    parts.push_back(s.substr(0, pos));
+    s.remove_prefix(pos + sep.size());
+  }
+  parts.push_back(s);
+  return parts;
+}
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  for (std::string_view w : Split(s, " "))
+    if (!w.empty()) words.push_back(w);
+  return words;
+}
+
+// The panel name: the title after its number and two spaces.
+std::string_view PanelName(const CardRecord& card) {
+  std::string_view title = card.title;
+  return title.substr(title.find("  ") + 2);
+}
+// The print name: between "Card Number n - " and its trailing blank.
+std::string_view PrintName(const CardRecord& card) {
+  std::string_view body = Body(card.print_name);
+  std::string prefix = "Card Number " + std::to_string(card.number) + " - ";
+  body.remove_prefix(std::min(prefix.size(), body.size()));
+  if (!body.empty()) body.remove_suffix(1);
+  return body;
+}
+std::string_view PrintSubtitle(const CardRecord& card) {
+  std::string_view body = Body(card.print_subtitle);
+  body.remove_prefix(std::min(PrintIndent(card.number), body.size()));
+  if (!body.empty()) body.remove_suffix(1);
+  return body;
+}
+
+// The five phrases of a print line pair, without label, separators and ends.
+std::vector<std::string_view> PrintPhrases(const std::array<std::string_view, 2>& lines,
+                                           std::string_view label) {
+  std::string_view first = Body(lines[0]);
+  std::string_view second = Body(lines[1]);
+  first.remove_prefix(std::min(label.size(), first.size()));
+  if (first.size() >= 2) first.remove_suffix(2);  // ", "
+  if (!second.empty()) second.remove_suffix(1);   // " "
+  std::vector<std::string_view> phrases = Split(first, ", ");
+  for (std::string_view p : Split(second, ", ")) phrases.push_back(p);
+  return phrases;
+}
+
+class EveryCard : public ::testing::TestWithParam<int> {
+ protected:
+  const CardRecord& card() const { return kCardCatalogue[GetParam() - 1]; }
+  int n() const { return GetParam(); }
+};
+
+TEST_P(EveryCard, NumberAndPicture) {
+  EXPECT_EQ(card().number, n());
+  EXPECT_EQ(card().picture, "s" + std::to_string(n()) + ".put");
+}
+
+TEST_P(EveryCard, TitleIsNumberTwoSpacesMixedCaseName) {
+  std::string_view title = card().title;
+  std::string prefix = std::to_string(n()) + "  ";
+  EXPECT_LE(title.size(), kMaxTitle) << title;
+  ASSERT_TRUE(title.starts_with(prefix)) << title;
+  std::string_view name = title.substr(prefix.size());
+  ASSERT_FALSE(name.empty());
+  EXPECT_NE(name.front(), ' ') << title;
+  EXPECT_NE(name.back(), ' ') << title;
+  EXPECT_TRUE(HasUpper(name) && HasLower(name)) << title;
+  EXPECT_TRUE(Printable(title)) << title;
+}
+
+TEST_P(EveryCard, SubtitleIndentLengthAndAbsence) {
+  std::string_view sub = card().subtitle;
+  if (!HasSubtitle(n())) {
+    EXPECT_TRUE(sub.empty()) << sub;
+    return;
+  }
+  std::size_t indent = PanelIndent(n());
+  EXPECT_LE(sub.size(), kMaxSubtitle) << sub;
+  ASSERT_GT(sub.size(), indent) << sub;
+  EXPECT_EQ(sub.find_first_not_of(' '), indent) << "'" << sub << "'";
+  EXPECT_NE(sub.back(), ' ') << sub;
+  std::string_view text = sub.substr(indent);
+  EXPECT_TRUE(HasUpper(text) && HasLower(text)) << sub;
+  EXPECT_TRUE(Printable(sub)) << sub;
+}
+
+void CheckPhrases(const std::array<std::string_view, kPhrases>& phrases, int n) {
+  for (std::string_view p : phrases) {
+    SCOPED_TRACE("card " + std::to_string(n) + " phrase '" + std::string(p) + "'");
+    EXPECT_FALSE(p.empty());
+    EXPECT_LE(p.size(), kMaxPhrase);
+    EXPECT_LE(kLabelColumn + p.size(), kMaxPanelLine);
+    EXPECT_FALSE(HasLower(p));
+    EXPECT_TRUE(HasUpper(p));
+    EXPECT_TRUE(Printable(p));
+    EXPECT_EQ(p.find(','), std::string_view::npos);  // the print lines use ", " between phrases
+    if (!p.empty()) {
+      EXPECT_NE(p.front(), ' ');
+      EXPECT_NE(p.back(), ' ');
+    }
+  }
+}
+
+TEST_P(EveryCard, PanelPhrasesUpperCaseAndShort) {
+  CheckPhrases(card().attributes, n());
+  CheckPhrases(card().challenges, n());
+}
+
+TEST_P(EveryCard, ChallengeLabel) {
+  EXPECT_EQ(card().challenge_label.size(), kLabelColumn);
+  EXPECT_EQ(card().challenge_label, n() == 1 ? "CHALLENGES:  " : "CHALLANGES:  ");
+}
+
+TEST_P(EveryCard, PrintNameLine) {
+  std::string_view line = card().print_name;
+  std::string prefix = "Card Number " + std::to_string(n()) + " - ";
+  ASSERT_TRUE(line.starts_with(prefix)) << line;
+  std::string_view end = HasSubtitle(n()) ? " \n\r" : " \n\n\r";
+  ASSERT_TRUE(EndsWith(line, end)) << line;
+  EXPECT_EQ(line.size(), Body(line).size() + end.size() - 1);  // nothing after the line end
+  std::string_view name = PrintName(card());
+  ASSERT_FALSE(name.empty());
+  EXPECT_NE(name.back(), ' ');
+  EXPECT_FALSE(HasLower(name)) << line;
+  EXPECT_TRUE(Printable(Body(line)));
+  EXPECT_LE(Body(line).size(), kMaxPrintLine);
+}
+
+TEST_P(EveryCard, PrintSubtitleLine) {
+  std::string_view line = card().print_subtitle;
+  if (!HasSubtitle(n())) {
+    EXPECT_TRUE(line.empty()) << line;
+    return;
+  }
+  ASSERT_TRUE(EndsWith(line, " \n\n\r")) << line;
+  EXPECT_EQ(line.size(), Body(line).size() + kBlankLineEnd.size());
+  EXPECT_EQ(Body(line).find_first_not_of(' '), PrintIndent(n())) << line;
+  std::string_view text = PrintSubtitle(card());
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.back(), ' ');
+  EXPECT_FALSE(HasLower(text)) << line;
+  EXPECT_TRUE(HasUpper(text)) << line;
+  EXPECT_TRUE(Printable(Body(line)));
+  EXPECT_LE(Body(line).size(), kMaxPrintLine);
+}
+
+void CheckPrintPair(const std::array<std::string_view, 2>& lines, std::string_view label, int n) {
+  SCOPED_TRACE("card " + std::to_string(n) + " " + std::string(label));
+  EXPECT_TRUE(lines[0].starts_with(label)) << lines[0];
+  ASSERT_TRUE(EndsWith(lines[0], ", \n\r")) << lines[0];
+  ASSERT_TRUE(EndsWith(lines[1], " \n\n\r")) << lines[1];
+  EXPECT_EQ(lines[0].size(), Body(lines[0]).size() + kLineEnd.size());
+  EXPECT_EQ(lines[1].size(), Body(lines[1]).size() + kBlankLineEnd.size());
+  EXPECT_FALSE(EndsWith(lines[1], ", \n\n\r")) << lines[1];
+  for (std::string_view line : lines) {
+    EXPECT_LE(Body(line).size(), kMaxPrintLine) << line;
+    EXPECT_TRUE(Printable(Body(line))) << line;
+    EXPECT_FALSE(HasLower(line)) << line;
+  }
+  std::vector<std::string_view> phrases = PrintPhrases(lines, label);
+  ASSERT_EQ(phrases.size(), static_cast<std::size_t>(kPhrases));
+  for (std::string_view p : phrases) {
+    EXPECT_FALSE(p.empty());
+    if (!p.empty()) {
+      EXPECT_NE(p.front(), ' ') << "'" << p << "'";
+      EXPECT_NE(p.back(), ' ') << "'" << p << "'";
+    }
+  }
+}
+
+TEST_P(EveryCard, PrintAttributeLines) {
+  CheckPrintPair(card().print_attributes, "ATTRIBUTES: ", n());
+}
+
+TEST_P(EveryCard, PrintChallengeLinesAllSpelledChallanges) {
+  CheckPrintPair(card().print_challenges, "CHALLANGES: ", n());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCards, EveryCard, ::testing::Range(1, kCards + 1),
+                         [](const auto& info) { return "Card" + std::to_string(info.param); });
+
+TEST(CardCatalogue, WorkedExampleCard8) {
+  const CardRecord& card = kCardCatalogue[7];
+  const std::array<std::string_view, kPhrases> expected = {
+      "FREEDOM", "KNOWLEDGE", "CHANGED BELIEFS", "CHANGED FOCAL POINTS", "SPIRITUAL UNDERSTANDING"};
+  EXPECT_EQ(card.attributes, expected);
+  EXPECT_EQ(card.print_attributes[0], "ATTRIBUTES: FREEDOM, KNOWLEDGE, CHANGED BELIEFS, \n\r");
+  EXPECT_EQ(card.print_attributes[1], "CHANGED FOCAL POINTS, SPIRITUAL UNDERSTANDING \n\n\r");
+}
+
+TEST(CardCatalogue, IndentsChangeBetweenCards9And10) {
+  const CardRecord& nine = kCardCatalogue[8];
+  const CardRecord& ten = kCardCatalogue[9];
+  EXPECT_TRUE(nine.subtitle.starts_with("   ") && nine.subtitle[3] != ' ');
+  EXPECT_TRUE(ten.subtitle.starts_with("    ") && ten.subtitle[4] != ' ');
+  EXPECT_EQ(nine.print_subtitle.find_first_not_of(' '), 16u);
+  EXPECT_EQ(ten.print_subtitle.find_first_not_of(' '), 17u);
+  // Both subtitles start under the name: the name line is "Card Number n - " wide.
+  EXPECT_EQ(std::string_view("Card Number 9 - ").size(), 16u);
+  EXPECT_EQ(std::string_view("Card Number 10 - ").size(), 17u);
+}
+
+TEST(CardCatalogue, CardsWithoutSubtitle) {
+  for (int n : {22, 33}) {
+    const CardRecord& card = kCardCatalogue[n - 1];
+    EXPECT_TRUE(card.subtitle.empty()) << n;
+    EXPECT_TRUE(card.print_subtitle.empty()) << n;
+    EXPECT_TRUE(EndsWith(card.print_name, " \n\n\r")) << n;
+  }
+}
+
+// The print forms are stored apart from the panel forms: the print name
+// differs from the panel name on at most one card, the print subtitle from
+// the panel subtitle on at most one card and then in one word only.
+TEST(CardCatalogue, PrintNamesAndSubtitlesFollowThePanel) {
+  int names_differ = 0;
+  int subtitles_differ = 0;
+  for (const CardRecord& card : kCardCatalogue) {
+    if (PrintName(card) != Upper(PanelName(card))) ++names_differ;
+    if (!HasSubtitle(card.number)) continue;
+    std::string panel = Upper(card.subtitle.substr(PanelIndent(card.number)));
+    std::string_view print = PrintSubtitle(card);
+    if (print == panel) continue;
+    ++subtitles_differ;
+    std::vector<std::string_view> a = Words(panel), b = Words(print);
+    ASSERT_EQ(a.size(), b.size()) << card.number;
+    int words_differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) words_differ += a[i] != b[i];
+    EXPECT_EQ(words_differ, 1) << card.number;
+  }
+  EXPECT_LE(names_differ, 1);
+  EXPECT_LE(subtitles_differ, 1);
+}
+
+TEST(CardCatalogue, PrintPhrasesDifferFromPanelOnMostCards) {
+  int differ = 0;
+  for (const CardRecord& card : kCardCatalogue) {
+    std::vector<std::string_view> attributes = PrintPhrases(card.print_attributes, "ATTRIBUTES: ");
+    std::vector<std::string_view> challenges = PrintPhrases(card.print_challenges, "CHALLANGES: ");
+    bool same = std::equal(attributes.begin(), attributes.end(), card.attributes.begin(),
+                           card.attributes.end()) &&
+                std::equal(challenges.begin(), challenges.end(), card.challenges.begin(),
+                           card.challenges.end());
+    differ += !same;
+  }
+  EXPECT_GT(differ, kCards / 2);
+}
+
+TEST(CardCatalogue, NamesAndPhrasesAreDistinct) {
+  std::set<std::string_view> names, phrases;
+  for (const CardRecord& card : kCardCatalogue) {
+    EXPECT_TRUE(names.insert(PanelName(card)).second) << PanelName(card);
+    for (std::string_view p : card.attributes) EXPECT_TRUE(phrases.insert(p).second) << p;
+    for (std::string_view p : card.challenges) EXPECT_TRUE(phrases.insert(p).second) << p;
+  }
+}
+
+}  // namespace
+}  // namespace corvalet::deck

@@ -1,0 +1,173 @@
+// Slot layout and lengths of the help pages, the information page
+// and the notice texts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/notices.h"
+#include "spreads/help_pages.h"
+
+namespace corvalet::spreads {
+namespace {
+
+constexpr std::size_t kMaxLine = 54;
+
+bool Printable(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7f; });
+}
+bool Contains(std::string_view s, std::string_view part) {
+  return s.find(part) != std::string_view::npos;
+}
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+struct ExpectedPage {
+  std::string_view prefix;
+  std::string_view title;
+  int slots;
+  std::vector<int> empty_y;
+};
+
+// The help page table, in the order of kHelpPageTexts.
+const std::vector<ExpectedPage>& Expected() {
+  static const std::vector<ExpectedPage> pages = {
+      {"Star", "The Star Spread", 17, {200, 260, 335}},
+      {"QA", "Question and Answer", 19, {185, 245, 290, 365}},
+      {"Class", "The Classic Horoscope", 18, {245, 290, 350}},
+      {"Celtic", "The Celtic Cross", 21, {260}},
+      {"French", "The French Cross", 21, {155, 200, 245, 305, 395}},
+      {"Daily", "Daily Horoscope", 4, {}},
+      {"Week", "Weekly Horoscope", 11, {230}},
+      {"CC", "The Planetary Spread", 21, {170, 200, 230, 260, 320, 350, 380, 410}},
+      {"CS", "The Consequences Spread", 19, {155, 185, 215, 260, 305, 335, 365}},
+      {"PPF3", "3 Card Past, Present, Future", 17, {155, 200, 245, 275, 335}},
+      {"PPF9", "9 Card Past, Present, Future", 14, {170, 230, 290}},
+  };
+  return pages;
+}
+
+class EveryHelpPage : public ::testing::TestWithParam<int> {
+ protected:
+  const HelpPage& page() const { return kHelpPageTexts[GetParam()]; }
+  const ExpectedPage& expected() const { return Expected()[GetParam()]; }
+};
+
+TEST_P(EveryHelpPage, PrefixTitleAndSlotCount) {
+  EXPECT_EQ(page().prefix, expected().prefix);
+  EXPECT_EQ(page().title, expected().title);
+  EXPECT_EQ(page().line_count, expected().slots);
+}
+
+TEST_P(EveryHelpPage, EmptySlotsExactlyAsListed) {
+  std::set<int> empty_slots;
+  for (int y : expected().empty_y) {
+    ASSERT_EQ((y - 125) % 15, 0) << y;
+    empty_slots.insert((y - 125) / 15);
+  }
+  for (int k = 0; k < kMaxHelpLines; ++k) {
+    std::string_view line = page().lines[k];
+    int y = 125 + 15 * k;
+    if (k >= page().line_count) {
+      EXPECT_TRUE(line.empty()) << "unused slot y " << y << ": " << line;
+    } else if (empty_slots.count(k)) {
+      EXPECT_TRUE(line.empty()) << "slot y " << y << " should be empty: " << line;
+    } else {
+      EXPECT_FALSE(line.empty()) << "slot y " << y << " should hold text";
+      EXPECT_NE(line.find_first_not_of(' '), std::string_view::npos) << "slot y " << y;
+    }
+  }
+}
+
+TEST_P(EveryHelpPage, LinesFitTheTextArea) {
+  for (std::string_view line : page().lines) {
+    EXPECT_LE(line.size(), kMaxLine) << line;
+    EXPECT_LE(200 + 8 * static_cast<int>(line.size()) - 1, 631) << line;
+    EXPECT_TRUE(Printable(line)) << line;
+    if (!line.empty()) {
+      EXPECT_NE(line.back(), ' ') << "'" << line << "'";
+    }
+  }
+}
+
+// Wherever a page speaks of printing it names standard text printers.
+TEST_P(EveryHelpPage, PrintingMeansStandardTextPrinters) {
+  bool mentions = false, names = false;
+  for (std::string_view line : page().lines) {
+    mentions = mentions || Contains(Lower(line), "print");
+    names = names || Contains(Lower(line), "standard text printer");
+  }
+  EXPECT_TRUE(!mentions || names);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPages, EveryHelpPage, ::testing::Range(0, kHelpPages),
+                         [](const auto& info) {
+                           return std::string(Expected()[info.param].prefix);
+                         });
+
+TEST(InfoPage, TitleLinesAndDisclaimer) {
+  const std::array<int, kInfoLines> ys = {115, 130, 145, 160, 185, 200, 225,
+                                          240, 255, 280, 295, 320, 345, 360};
+  EXPECT_EQ(kInfoPageText.title, "Corvalet Manual");
+  for (int i = 0; i < kInfoLines; ++i) {
+    const InfoLine& line = kInfoPageText.lines[i];
+    EXPECT_EQ(line.y, ys[i]) << i;
+    EXPECT_FALSE(line.text.empty()) << line.y;
+    EXPECT_LE(line.text.size(), kMaxLine) << line.text;
+    EXPECT_TRUE(Printable(line.text)) << line.text;
+  }
+  EXPECT_FALSE(kInfoPageText.disclaimer.empty());
+  EXPECT_LE(kInfoPageText.disclaimer.size(), kMaxLine);
+  EXPECT_TRUE(Printable(kInfoPageText.disclaimer));
+}
+
+TEST(InfoPage, PrintingWorksWithStandardTextPrinters) {
+  EXPECT_TRUE(Contains(kInfoPageText.lines[11].text, "standard text printers"))
+      << kInfoPageText.lines[11].text;
+}
+
+TEST(Notices, TitleNoticeFitsTheTitleScreen) {
+  EXPECT_FALSE(app::kTitleNotice.empty());
+  EXPECT_LE(app::kTitleNotice.size(), 61u);
+  EXPECT_LE(73 + 8 * static_cast<int>(app::kTitleNotice.size()) - 1, 639);
+  EXPECT_TRUE(Printable(app::kTitleNotice));
+  EXPECT_TRUE(Contains(app::kTitleNotice, "Corvalet"));
+}
+
+TEST(Notices, NoticePageLayout) {
+  const std::array<int, app::kNoticeLines> ys = {135, 150, 165, 190, 205, 220, 245,
+                                                 260, 285, 300, 315, 330, 345, 360};
+  EXPECT_FALSE(app::kNoticePage.heading.empty());
+  EXPECT_LE(app::kNoticePage.heading.size(), 20u);
+  EXPECT_TRUE(Printable(app::kNoticePage.heading));
+  for (int i = 0; i < app::kNoticeLines; ++i) {
+    const app::NoticeLine& line = app::kNoticePage.lines[i];
+    EXPECT_EQ(line.y, ys[i]) << i;
+    EXPECT_FALSE(line.text.empty()) << line.y;
+    EXPECT_LE(line.text.size(), kMaxLine) << line.text;
+    EXPECT_TRUE(Printable(line.text)) << line.text;
+  }
+  EXPECT_TRUE(Contains(app::kNoticePage.lines[0].text, "Corvalet"));
+  bool drivers = false;
+  for (const app::NoticeLine& line : app::kNoticePage.lines)
+    drivers = drivers || (Contains(line.text, "SBSIM") && Contains(line.text, "SBFMDRV") &&
+                          Contains(line.text, "SBMIDI"));
+  EXPECT_TRUE(drivers);
+}
+
+TEST(Notices, FooterNoticeIsOnePrintLine) {
+  EXPECT_FALSE(print::kFooterNotice.empty());
+  EXPECT_LE(print::kFooterNotice.size(), 77u);
+  EXPECT_TRUE(Printable(print::kFooterNotice));  // no line end of its own
+}
+
+}  // namespace
+}  // namespace corvalet::spreads
