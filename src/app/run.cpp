@@ -10,6 +10,10 @@ namespace corvalet::app {
 
 int run_program(platform::Pc& pc) {
   Program program{pc};
+  return run_program(program);
+}
+
+int run_program(Program& program) {
   try {
     run_screens(program, Startup(program));
     return 0;

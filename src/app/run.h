@@ -12,3 +12,13 @@ namespace corvalet::app {
 int run_program(platform::Pc& pc);
 
 }  // namespace corvalet::app
+
+namespace corvalet {
+struct Program;
+}
+
+namespace corvalet::app {
+// The same on a program whose state the caller keeps (tests look at it after the run).
+int run_program(Program& program);
+
+}  // namespace corvalet::app

@@ -1,6 +1,5 @@
 #include "app/program.h"
 #include "devices/input.h"
-#include "manual/lookup.h"
 #include "spreads/mouse_menus.h"
 
 namespace corvalet {
@@ -15,8 +14,4 @@ namespace spreads {
 ScreenId MMainOpts(Program& p) { return wait_for_q(p); }
 ScreenId MPositionOpts(Program& p) { return wait_for_q(p); }
 }  // namespace spreads
-namespace manual {
-ScreenId ManualSet(Program& p) { return wait_for_q(p); }
-ScreenId ManualRead(Program& p) { return wait_for_q(p); }
-}  // namespace manual
 }  // namespace corvalet
