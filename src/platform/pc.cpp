@@ -5,6 +5,9 @@
 #include "platform/program_exit.h"
 
 namespace corvalet::platform {
+namespace {
+constexpr std::uint8_t kLastClassicScan = 0x84;  // Ctrl+PgUp
+}  // namespace
 
 Pc::Pc(std::unique_ptr<Backend> backend, PcSettings settings)
     : backend_(std::move(backend)), settings_(std::move(settings)), mouse_(settings_.mouse_driver) {
@@ -45,7 +48,12 @@ void Pc::wait_for_input(int max_wait_ms) {
 
 KeyStroke Pc::bios_read_key() {
   for (;;) {
-    if (auto k = keyboard_.pop()) return *k;
+    if (auto k = keyboard_.pop()) {
+      // Function 00h passes over the enhanced keyboard's extra keys (F11, F12
+      // and their shifted forms); only function 10h would deliver them.
+      if (k->character == 0 && k->scan > kLastClassicScan) continue;
+      return *k;
+    }
     wait_for_input(settings_.poll_wait_ms);
   }
 }

@@ -1,0 +1,128 @@
+// The opening sequence and the way the program ends, run whole and headless.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "screen/put_image.h"
+#include "support/harness.h"
+
+namespace corvalet {
+namespace {
+
+using testing::RunOptions;
+using testing::run_script;
+
+TEST(Startup, OneKeyEndsTheNoticeAndQEndsTheProgram) {
+  const auto r = run_script("key x\nkey q\n");
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.state.mouseyn, 2);
+  EXPECT_EQ(r.music, (std::vector<std::string>{"MUSIC /Q /START:1"}));
+}
+
+TEST(Startup, RunningOutOfScriptIsNotAQuit) {
+  EXPECT_EQ(run_script("key x\n").exit_code, 3);
+  EXPECT_EQ(run_script("").exit_code, 3);
+}
+
+TEST(Startup, WithoutTheDriverNoMusicCommandRuns) {
+  RunOptions o;
+  o.music = false;
+  const auto r = run_script("key x\nkey a\nkey esc\nkey l\nkey q\n", std::move(o));
+  EXPECT_EQ(r.state.Music, 10);
+  EXPECT_TRUE(r.music.empty());
+}
+
+TEST(Startup, AMouseDriverLeadsToMouseMode) {
+  RunOptions o;
+  o.mouse = true;
+  const auto r = run_script("key x\nkey q\n", std::move(o));
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.state.mouseyn, 1);
+}
+
+TEST(Startup, TheCloseButtonEndsLikeQ) {
+  EXPECT_EQ(run_script("key x\nclose\n").exit_code, 0);
+  EXPECT_EQ(run_script("close\n").exit_code, 0);  // during the notice page's wait
+}
+
+TEST(Startup, MainMenuScreenHasItsColoursInPlace) {
+  const auto r = run_script("key x\nkey q\n");
+  struct Spot {
+    int x, y, colour;
+    const char* what;
+  };
+  const Spot spots[] = {
+      {8, 8, 2, "quit cell"},          {87, 6, 1, "title cell"},      {560, 6, 2, "main cell"},
+      {8, 21, 3, "mode cell"},         {89, 22, 12, "bar title cell"}, {561, 22, 3, "info cell"},
+      {12, 44, 14, "band"},              {1, 40, 14, "band below"},     {0, 300, 14, "outer frame"},
+      {3, 300, 14, "inner frame"},     {636, 476, 14, "inner corner"}, {639, 479, 14, "outer corner"},
+      {1, 300, 0, "between frames"},   {300, 200, 0, "text area"},    {400, 310, 0, "card back bar"},
+      {100, 373, 0, "side picture bar"},
+  };
+  for (const auto& s : spots) EXPECT_EQ(r.pixel(s.x, s.y), s.colour) << s.what;
+  // The bar's frame glyphs are drawn in colour 0 over the band: row 0 is a double line.
+  int lines = 0, band = 0;
+  for (int y = 0; y < 8; ++y) (r.pixel(44, y) == 0 ? lines : band) += 1;
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(band, 6);
+  // The card back stands at (380, 216) as its file holds it.
+  std::ifstream in(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures/card.put", std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  const auto back = screen::decode_put(bytes);
+  ASSERT_TRUE(back);
+  for (int y = 0; y < back->height && 216 + y < 310; ++y)
+    for (int x = 0; x < back->width; ++x)
+      ASSERT_EQ(r.pixel(380 + x, 216 + y), back->indices[static_cast<std::size_t>(y) * back->width + x]);
+}
+
+TEST(Startup, NoticePageShowsItsTextsInTheirColours) {
+  const auto r = run_script("snap /dev/null\n");  // ends in the notice page's key wait
+  EXPECT_EQ(r.exit_code, 3);
+  auto colour_in = [&](int x0, int y0, int x1, int y1, int colour) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (r.pixel(x, y) == colour) return true;
+    return false;
+  };
+  EXPECT_TRUE(colour_in(200, 75, 400, 100, 3)) << "heading";
+  EXPECT_TRUE(colour_in(200, 135, 600, 142, 14)) << "first line";
+  EXPECT_TRUE(colour_in(200, 360, 600, 367, 14)) << "last line";
+  EXPECT_TRUE(colour_in(200, 455, 420, 462, 2)) << "prompt";
+}
+
+// Broken pictures draw nothing; the program goes on and the black bars still come.
+TEST(Startup, BadPictureFilesAreSkipped) {
+  testing::TempDir dir;
+  const auto& d = dir.path();
+  std::ofstream(d / "s13.put") << "";                          // empty
+  std::ofstream(d / "maidam.put", std::ios::binary) << "\x09\x00\x09\x00\xff";  // header asks for more
+  std::filesystem::create_directory(d / "card.put");        // a directory in its place
+  std::vector<std::uint8_t> big(70000, 0xFF);
+  std::ofstream(d / "s1.put", std::ios::binary).write(reinterpret_cast<const char*>(big.data()), 70000);
+  RunOptions o;
+  o.pictures = d;
+  const auto r = run_script("key x\nkey d\nkey a\nkey x\nkey q\n", std::move(o));
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.pixel(380, 250), 0);
+}
+
+TEST(Startup, AMissingCommandInterpreterDoesNotStopTheProgram) {
+  ::setenv("COMSPEC", "/nonexistent/command.com", 1);
+  // run_script clears COMSPEC, so the interpreter goes through the machine's settings here.
+  testing::TempDir tmp;
+  std::ofstream(tmp.path() / "SBSIM") << "";
+  platform::PcSettings settings;
+  settings.path = tmp.path().string();
+  settings.comspec = "/nonexistent/command.com";
+  auto parsed = platform::headless::parse_script("key x\nkey a\nkey q\n");
+  platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)), settings);
+  Program program{pc};
+  EXPECT_EQ(app::run_program(program), 0);
+  EXPECT_EQ(program.state.opt, 1);
+  ::unsetenv("COMSPEC");
+}
+
+}  // namespace
+}  // namespace corvalet
