@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   libcups2-dev cups-daemon cups-client
-  xvfb xauth xdotool imagemagick librsvg2-bin
+  xvfb xauth xdotool imagemagick librsvg2-bin file
 )
 missing=()
 for p in "${packages[@]}"; do
