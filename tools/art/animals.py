@@ -1,0 +1,256 @@
+"""Beasts for the card scenes, in profile, drawn with their own (x, y, size)."""
+
+from svgkit import (BLACK, BLUE, BROWN, DGREY, LGREY, ORANGE, RED, WHITE, YELLOW, circle, ellipse,
+                    f, group, line, path, poly, rect)
+
+
+def _place(parts, x, y, s, facing):
+    return group(parts, "translate(%s %s) scale(%s %s)" % (f(x), f(y), f(s * facing), f(s)))
+
+
+def lion(x, y, s, facing=1, body=ORANGE, mane=BROWN):
+    """A lion standing, head to the right when facing is 1; (x, y) mid-back, 1 = 100 long."""
+    o = 1.5 / s
+    parts = []
+    for x1, x2 in ((-30, -32), (-20, -18), (20, 18), (30, 32)):
+        parts.append(line(x1, 4, x2, 34, BLACK, 9 + 2 * o))
+        parts.append(line(x1, 4, x2, 34, body, 9))
+    parts.append(path("M -38,0 Q -56,-6 -52,-24", "none", BLACK, 3 + 2 * o))
+    parts.append(path("M -38,0 Q -56,-6 -52,-24", "none", body, 3))
+    parts.append(circle(-52, -25, 4, mane, BLACK, o))
+    parts.append(ellipse(0, 4, 40, 15, body, BLACK, o))
+    parts.append(circle(36, -8, 21, mane, BLACK, o))
+    parts.append(ellipse(42, -6, 12, 12, body, BLACK, o))
+    parts.append(ellipse(52, -1, 6, 5, body, BLACK, o))
+    parts.append(circle(44, -10, 1.8, BLACK))
+    parts.append(circle(56, -3, 1.6, BLACK))
+    parts.append(path("M 46,4 Q 52,7 57,3", "none", BLACK, o))
+    return _place(parts, x, y, s, facing)
+
+
+def dog(x, y, s, facing=1, coat=WHITE, spot=None, howl=False):
+    o = 1.5 / s
+    parts = []
+    for x1 in (-14, -8, 10, 16):
+        parts.append(line(x1, 2, x1 + (2 if x1 > 0 else -2), 20, BLACK, 4 + 2 * o))
+        parts.append(line(x1, 2, x1 + (2 if x1 > 0 else -2), 20, coat, 4))
+    parts.append(path("M -18,-2 Q -28,-6 -28,-16", "none", BLACK, 3 + 2 * o))
+    parts.append(path("M -18,-2 Q -28,-6 -28,-16", "none", coat, 3))
+    parts.append(ellipse(0, 0, 20, 8, coat, BLACK, o))
+    if spot:
+        parts.append(ellipse(-4, -2, 6, 4, spot))
+    if howl:
+        parts.append(path("M 14,-4 L 20,-22 L 30,-32 L 34,-28 L 26,-16 L 22,2 Z", coat, BLACK, o))
+        parts.append(poly([(20, -22), (19, -30), (24, -25)], coat, BLACK, o))
+        parts.append(circle(25, -24, 1.3, BLACK))
+    else:
+        parts.append(path("M 14,-4 L 18,-16 L 30,-14 L 32,-8 L 22,-6 L 20,2 Z", coat, BLACK, o))
+        parts.append(poly([(17, -15), (17, -23), (22, -15)], coat, BLACK, o))
+        parts.append(circle(23, -12, 1.3, BLACK))
+    return _place(parts, x, y, s, facing)
+
+
+def bird(x, y, s, facing=1, colour=WHITE, beak=ORANGE, long_beak=False):
+    o = 1.5 / s
+    parts = [ellipse(0, 0, 10, 6, colour, BLACK, o),
+             path("M -6,-2 Q -2,-10 8,-4 Z", colour, BLACK, o),
+             circle(10, -7, 4.4, colour, BLACK, o),
+             circle(11, -8, 0.9, BLACK)]
+    if long_beak:
+        parts.append(path("M 14,-7 Q 22,-2 24,6", "none", beak, 1.6))
+    else:
+        parts.append(poly([(14, -8), (19, -6), (14, -5)], beak, BLACK, o * 0.6))
+    parts.append(line(-1, 6, -2, 13, BLACK, 1.2))
+    parts.append(line(3, 6, 4, 13, BLACK, 1.2))
+    return _place(parts, x, y, s, facing)
+
+
+def sphinx(x, y, s, facing=1, coat=WHITE, headdress=None):
+    """A sphinx lying with its forepaws out, head to the right when facing is 1; (x, y) is
+    the ground under its chest."""
+    o = 1.5 / s
+    hd = headdress or (BLACK if coat == WHITE else WHITE)
+    parts = [path("M -38,-10 Q -50,-12 -48,-24", "none", BLACK, 3 + 2 * o),
+             path("M -38,-10 Q -50,-12 -48,-24", "none", coat, 3),
+             path("M -40,0 Q -44,-18 -30,-20 Q -10,-18 4,-22 Q 10,-34 14,-34 L 20,-20 Q 24,-8 "
+                  "22,-4 L 34,-4 Q 38,-2 34,0 Z", coat, BLACK, o),
+             path("M -32,0 Q -34,-10 -24,-12", "none", BLACK, o),
+             path("M 6,-30 L 4,-16 L 24,-16 L 22,-30 Z", hd, BLACK, o),
+             circle(14, -36, 7, ORANGE, BLACK, o),
+             path("M 6,-36 Q 6,-46 14,-46 Q 22,-46 22,-36 L 22,-30 L 19,-32 L 19,-39 L 9,-39 L 9,"
+                  "-32 L 6,-30 Z", hd, BLACK, o),
+             line(7, -42, 21, -42, ORANGE if hd != ORANGE else BLACK, 1),
+             circle(17.5, -36.5, 1.1, BLACK),
+             line(17, -32, 20, -32, RED, 0.9)]
+    return _place(parts, x, y, s, facing)
+
+
+def sphinx_front(x, y, s, coat=WHITE, headdress=BLUE, stripe=YELLOW):
+    """A sphinx sitting up and looking out of the picture; (x, y) is the ground under it and
+    s = 1 makes it about 60 high."""
+    o = 1.5 / s
+    parts = [ellipse(0, -8, 26, 9, coat, BLACK, o),
+             path("M -14,-8 Q -16,-34 -8,-40 L 8,-40 Q 16,-34 14,-8 Z", coat, BLACK, o)]
+    for lx in (-8, 8):
+        parts.append(path("M %s,-30 L %s,-2 L %s,-2 L %s,-30 Z" % (f(lx - 4), f(lx - 4.5),
+                                                                  f(lx + 4.5), f(lx + 4)),
+                          coat, BLACK, o))
+        parts.append(ellipse(lx, -1, 6, 3, coat, BLACK, o))
+    parts.append(path("M -12,-34 L -10,-54 Q 0,-62 10,-54 L 12,-34 L 6,-38 L 6,-50 L -6,-50 "
+                      "L -6,-38 Z", headdress, BLACK, o))
+    for yy in (-40, -45):
+        parts.append(line(-10.5, yy, -6, yy, stripe, 1.2))
+        parts.append(line(6, yy, 10.5, yy, stripe, 1.2))
+    parts.append(rect(-6, -51, 12, 14, ORANGE, BLACK, o))
+    parts.append(line(-6.5, -52, 6.5, -52, stripe, 1.6))
+    parts.append(circle(-2.6, -46, 0.9, BLACK))
+    parts.append(circle(2.6, -46, 0.9, BLACK))
+    parts.append(line(-1.5, -41.5, 1.5, -41.5, RED, 0.9))
+    return _place(parts, x, y, s, 1)
+
+
+def crayfish(x, y, s, colour=RED):
+    o = 1.5 / s
+    parts = []
+    for i in range(4):
+        parts.append(ellipse(0, i * 7, 7 - i * 0.8, 4, colour, BLACK, o))
+    parts.append(poly([(-6, 28), (6, 28), (9, 34), (-9, 34)], colour, BLACK, o))
+    parts.append(ellipse(0, -8, 8, 9, colour, BLACK, o))
+    for side in (-1, 1):
+        parts.append(path("M %s,-12 Q %s,-24 %s,-30" % (f(side * 5), f(side * 14), f(side * 10)),
+                          "none", BLACK, 3 + 2 * o))
+        parts.append(path("M %s,-12 Q %s,-24 %s,-30" % (f(side * 5), f(side * 14), f(side * 10)),
+                          "none", colour, 3))
+        parts.append(ellipse(side * 10, -33, 4, 6, colour, BLACK, o))
+        parts.append(line(side * 3, -16, side * 8, -26, BLACK, 0.8))
+    parts.append(circle(-3, -12, 1.3, BLACK))
+    parts.append(circle(3, -12, 1.3, BLACK))
+    return _place(parts, x, y, s, 1)
+
+
+def fish(x, y, s, facing=1, colour=LGREY, fin=ORANGE):
+    o = 1.5 / s
+    parts = [poly([(-14, 0), (-22, -7), (-22, 7)], fin, BLACK, o),
+             ellipse(0, 0, 15, 7, colour, BLACK, o),
+             circle(9, -2, 1.4, BLACK),
+             path("M 2,-6 Q 4,0 2,6", "none", DGREY, 1)]
+    return _place(parts, x, y, s, facing)
+
+
+def serpent(points, colour=YELLOW, width=4):
+    """A snake along a polyline, head at the last point."""
+    d = "M %s,%s" % (f(points[0][0]), f(points[0][1]))
+    for i in range(1, len(points) - 1, 2):
+        d += " Q %s,%s %s,%s" % (f(points[i][0]), f(points[i][1]), f(points[i + 1][0]),
+                                  f(points[i + 1][1]))
+    hx, hy = points[-1]
+    return "".join([path(d, "none", BLACK, width + 2, 'stroke-linecap="round"'),
+                    path(d, "none", colour, width, 'stroke-linecap="round"'),
+                    ellipse(hx, hy, width * 1.1, width * 0.8, colour, BLACK, 1),
+                    circle(hx + width * 0.3, hy - width * 0.2, 0.8, BLACK)])
+
+
+def wing(x, y, s, facing=1, colour=RED, tip=ORANGE):
+    """A feathered wing from the shoulder at (x, y), sweeping up and out."""
+    o = 1.5 / s
+    parts = [path("M 0,0 Q 10,-30 40,-46 Q 38,-20 30,0 Q 20,20 4,26 Z", colour, BLACK, o)]
+    for i in range(4):
+        parts.append(path("M %s,%s Q %s,%s %s,%s" % (f(6 + i * 6), f(-6 - i * 8), f(12 + i * 6),
+                                                     f(4 - i * 6), f(6 + i * 4), f(14 - i * 4)),
+                          "none", tip, 1.6))
+    return _place(parts, x, y, s, facing)
+
+
+def bat_wing(x, y, s, facing=1, colour=DGREY):
+    o = 1.5 / s
+    parts = [path("M 0,0 L 20,-30 L 46,-36 L 40,-20 L 44,-6 L 32,-8 L 30,8 L 18,2 L 10,16 Z",
+                  colour, BLACK, o),
+             line(0, 0, 20, -30, BLACK, o), line(20, -30, 40, -20, BLACK, o),
+             line(20, -30, 32, -8, BLACK, o), line(20, -30, 18, 2, BLACK, o)]
+    return _place(parts, x, y, s, facing)
+
+
+def bull_head(cx, cy, r):
+    return "".join([path("M %s,%s Q %s,%s %s,%s" % (f(cx - r * 0.6), f(cy - r * 0.5),
+                                                   f(cx - r * 1.3), f(cy - r * 0.8),
+                                                   f(cx - r * 1.1), f(cy - r * 1.4)),
+                         "none", WHITE, max(1.5, r * 0.25)),
+                    path("M %s,%s Q %s,%s %s,%s" % (f(cx + r * 0.6), f(cy - r * 0.5),
+                                                   f(cx + r * 1.3), f(cy - r * 0.8),
+                                                   f(cx + r * 1.1), f(cy - r * 1.4)),
+                         "none", WHITE, max(1.5, r * 0.25)),
+                    ellipse(cx, cy, r * 0.75, r * 0.9, BROWN, BLACK, 1),
+                    ellipse(cx, cy + r * 0.55, r * 0.5, r * 0.32, ORANGE, BLACK, 0.8),
+                    circle(cx - r * 0.32, cy - r * 0.15, r * 0.1, BLACK),
+                    circle(cx + r * 0.32, cy - r * 0.15, r * 0.1, BLACK)])
+
+
+def lion_head(cx, cy, r):
+    return "".join([circle(cx, cy, r, BROWN, BLACK, 1), circle(cx, cy + r * 0.1, r * 0.62, ORANGE,
+                                                               BLACK, 0.8),
+                    circle(cx - r * 0.25, cy - r * 0.05, r * 0.09, BLACK),
+                    circle(cx + r * 0.25, cy - r * 0.05, r * 0.09, BLACK),
+                    ellipse(cx, cy + r * 0.3, r * 0.16, r * 0.1, BLACK)])
+
+
+def eagle_head(cx, cy, r):
+    return "".join([ellipse(cx, cy + r * 0.2, r * 0.9, r * 0.8, BROWN, BLACK, 1),
+                    circle(cx, cy - r * 0.2, r * 0.55, WHITE, BLACK, 0.8),
+                    poly([(cx + r * 0.35, cy - r * 0.3), (cx + r * 0.95, cy - r * 0.05),
+                          (cx + r * 0.35, cy + r * 0.05)], YELLOW, BLACK, 0.6),
+                    circle(cx + r * 0.1, cy - r * 0.32, r * 0.1, BLACK)])
+
+
+def angel_head(cx, cy, r):
+    return "".join([circle(cx, cy - r * 0.1, r * 0.85, YELLOW, BLACK, 0.8),
+                    circle(cx, cy + r * 0.1, r * 0.6, ORANGE, BLACK, 0.8),
+                    circle(cx - r * 0.22, cy + r * 0.02, r * 0.08, BLACK),
+                    circle(cx + r * 0.22, cy + r * 0.02, r * 0.08, BLACK),
+                    line(cx - r * 0.15, cy + r * 0.35, cx + r * 0.15, cy + r * 0.35, RED, 0.8)])
+
+
+def lantern(cx, cy, size):
+    return "".join([line(cx, cy - size * 1.4, cx, cy - size * 0.9, BLACK, 1),
+                    poly([(cx - size * 0.5, cy - size * 0.9), (cx + size * 0.5, cy - size * 0.9),
+                          (cx + size * 0.7, cy - size * 0.6), (cx - size * 0.7, cy - size * 0.6)],
+                         DGREY, BLACK, 0.8),
+                    poly([(cx - size * 0.6, cy - size * 0.6), (cx + size * 0.6, cy - size * 0.6),
+                          (cx + size * 0.5, cy + size * 0.6), (cx - size * 0.5, cy + size * 0.6)],
+                         YELLOW, BLACK, 1),
+                    poly([(cx - size * 0.6, cy + size * 0.6), (cx + size * 0.6, cy + size * 0.6),
+                          (cx, cy + size * 0.95)], DGREY, BLACK, 0.8)])
+
+
+def crown_icon(cx, cy, w, fill=YELLOW):
+    h = w * 0.6
+    return poly([(cx - w / 2, cy + h / 2), (cx - w / 2, cy - h / 2), (cx - w / 4, cy),
+                 (cx, cy - h / 2 - 2), (cx + w / 4, cy), (cx + w / 2, cy - h / 2),
+                 (cx + w / 2, cy + h / 2)], fill, BLACK, 1) + circle(cx, cy + h * 0.2, w * 0.07,
+                                                                    RED)
+
+
+def flames(cx, cy, h, outer=RED, mid=ORANGE, inner=YELLOW):
+    w = h * 0.55
+
+    def flame(scale, fill):
+        hh = h * scale
+        ww = w * scale
+        return path("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+            f(cx - ww / 2), f(cy), f(cx - ww * 0.6), f(cy - hh * 0.5), f(cx), f(cy - hh),
+            f(cx + ww * 0.1), f(cy - hh * 0.45), f(cx + ww / 2), f(cy - hh * 0.5), f(cx + ww * 0.5),
+            f(cy), f(cx - ww / 2), f(cy)), fill)
+
+    return flame(1, outer) + flame(0.7, mid) + flame(0.4, inner)
+
+
+def keys(cx, cy, size):
+    out = []
+    for angle, fill in ((35, YELLOW), (-35, LGREY)):
+        parts = [circle(0, -size * 0.4, size * 0.16, "none", BLACK, size * 0.1 + 1.5),
+                 circle(0, -size * 0.4, size * 0.16, "none", fill, size * 0.1),
+                 line(0, -size * 0.24, 0, size * 0.45, BLACK, size * 0.1 + 1.5),
+                 line(0, -size * 0.24, 0, size * 0.45, fill, size * 0.1),
+                 poly([(0, size * 0.28), (size * 0.18, size * 0.28), (size * 0.18, size * 0.45),
+                       (0, size * 0.45)], fill, BLACK, 0.8)]
+        out.append(group(parts, "translate(%s %s) rotate(%s)" % (f(cx), f(cy), f(angle))))
+    return "".join(out)

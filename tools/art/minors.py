@@ -1,0 +1,338 @@
+"""Scenes of the suit cards (Batons 23..36, Cups 37..44) in the picture panel (164 x 262)."""
+
+import math
+
+from animals import bird, fish
+from figures import Figure, horse, horse_back, throne
+from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
+                    RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, cup, ellipse, f,
+                    flower, grass_tufts, ground, hills, leaf, line, path, poly, rect, tree, water)
+
+W = 164
+H = 262
+
+
+# ------------------------------------------------------------ backgrounds
+
+def desert(d, horizon=170):
+    out = [rect(0, 0, W, H, d.vgrad([(0, LCYAN), (0.5, WHITE), (1, YELLOW)]))]
+    out.append(poly([(10, horizon), (36, horizon - 34), (62, horizon)], ORANGE, BROWN, 1))
+    out.append(poly([(104, horizon), (134, horizon - 44), (164, horizon)], ORANGE, BROWN, 1))
+    out.append(poly([(134, horizon - 44), (164, horizon), (148, horizon)], BROWN))
+    out.append(ground(d, horizon, W, H, ORANGE, BROWN))
+    return out
+
+
+def seaside(d, horizon=170):
+    out = [rect(0, 0, W, H, d.vgrad([(0, LBLUE), (1, LCYAN)]))]
+    out.append(cloud(30, 30, 40))
+    out.append(cloud(134, 50, 34))
+    out.append(water(d, horizon, W, H, CYAN, BLUE, LCYAN, 5))
+    return out
+
+
+def meadow(d, horizon=176, sky_top=LBLUE, sky_bottom=LCYAN):
+    out = [rect(0, 0, W, H, d.vgrad([(0, sky_top), (1, sky_bottom)]))]
+    out.append(hills(horizon, W, GREEN, ((0.3, 16), (0.75, 22))))
+    out.append(ground(d, horizon, W, H, LGREEN, GREEN))
+    return out
+
+
+def hand_from_cloud(cx, cy, side, sleeve=WHITE):
+    """A cloud at the panel edge with an arm reaching to (cx, cy); side -1 left, 1 right."""
+    ex = 0 if side < 0 else W
+    out = [path("M %s,%s Q %s,%s %s,%s" % (f(ex), f(cy + 10), f((ex + cx) / 2), f(cy + 14),
+                                           f(cx), f(cy)), "none", BLACK, 10),
+           path("M %s,%s Q %s,%s %s,%s" % (f(ex), f(cy + 10), f((ex + cx) / 2), f(cy + 14),
+                                           f(cx), f(cy)), "none", sleeve, 8),
+           cloud(ex + side * -4, cy + 10, 56)]
+    return "".join(out)
+
+
+def fist(cx, cy, r=6):
+    return ellipse(cx, cy, r, r * 1.15, SKIN, BLACK, 1) + line(cx - r * 0.7, cy - r * 0.2,
+                                                               cx + r * 0.3, cy - r * 0.2, BROWN,
+                                                               0.8) + line(
+        cx - r * 0.7, cy + r * 0.3, cx + r * 0.3, cy + r * 0.3, BROWN, 0.8)
+
+
+# ------------------------------------------------------------ court figures
+
+def court(d, suit, rank):
+    batons = suit == "batons"
+    out = desert(d) if batons else seaside(d)
+    emblem_colour = None
+    if rank == "king":
+        robe, cloak = (RED, YELLOW) if batons else (BLUE, CYAN)
+        out.append(throne(82, 50, 80, 160, LGREY if batons else WHITE, YELLOW if batons else
+                          LBLUE))
+        fig = Figure(82, 56, 1.6, robe=robe, sleeve=robe, pose="seat", hair=BROWN if batons else
+                     LGREY, beard=BROWN if batons else LGREY, head="crown", cloak=cloak,
+                     hands=[(-18, 36), (18, 44)], elbows=[(-20, 30), (20, 36)], trim=YELLOW)
+    elif rank == "queen":
+        robe, cloak = (YELLOW, RED) if batons else (WHITE, LBLUE)
+        out.append(throne(82, 50, 80, 160, LGREY if batons else WHITE, RED if batons else BLUE))
+        fig = Figure(82, 58, 1.6, robe=robe, sleeve=robe, pose="seat", hair=BROWN if batons else
+                     YELLOW, long_hair=True, head="crown", cloak=cloak,
+                     hands=[(-18, 36), (18, 44)], elbows=[(-20, 30), (20, 36)],
+                     trim=RED if batons else LBLUE, belt=RED if batons else BLUE)
+    elif rank == "knight":
+        bx, by = horse_back(78, 184, 1.0, 1, batons)
+        fig = Figure(bx, by - 56, 0.95, robe=YELLOW if batons else RED, sleeve=LGREY, pose="seat",
+                     hair=BROWN, head="helmet", head_colour=LGREY, hands=[(-26, 4), (22, 40)],
+                     elbows=[(-22, 20), (18, 34)], trim=RED if batons else YELLOW, belt=BROWN)
+    else:  # page
+        fig = Figure(82, 46, 1.6, robe=YELLOW if batons else LBLUE, sleeve=WHITE if batons else
+                     LBLUE, pose="tunic", hair=BROWN if batons else YELLOW, head="cap",
+                     head_colour=RED if batons else BLUE, legs=RED if batons else WHITE,
+                     hands=[(-18, 40), (18, 34)], elbows=[(-18, 36), (18, 30)],
+                     trim=RED if batons else WHITE, belt=BROWN)
+
+    if rank == "knight":
+        out.append(horse(78, 184, 1.0, BROWN if batons else WHITE, BLACK if batons else LGREY, 1,
+                         batons, RED if batons else BLUE))
+
+    held = ""
+    if batons:
+        hand = fig.hand(0)
+        if rank == "page":
+            held = baton(hand[0] - 2, 230, hand[0] + 4, 36, 7)
+        elif rank == "knight":
+            held = baton(hand[0] + 14, hand[1] + 34, hand[0] - 14, hand[1] - 74, 6)
+        else:
+            held = baton(hand[0] - 4, hand[1] + 60, hand[0] + 4, hand[1] - 90, 7)
+    else:
+        hand = fig.hand(1) if rank != "page" else fig.hand(0)
+        if rank == "page":
+            held = cup(hand[0] + 4, hand[1] + 4, 34)
+            held += fish(hand[0] + 4, hand[1] - 36, 0.6, 1, LGREY, ORANGE)
+        elif rank == "knight":
+            held = cup(hand[0] + 6, hand[1] + 4, 22)
+        else:
+            held = cup(hand[0] + 2, hand[1] + 6, 30 if rank == "king" else 32)
+    out.append(fig.render(held))
+
+    if rank in ("king", "queen"):
+        other = fig.hand(1) if batons else fig.hand(0)
+        if batons and rank == "queen":
+            out.append(line(other[0], other[1], other[0] + 2, other[1] - 26, GREEN, 2))
+            out.append(flower(other[0] + 2, other[1] - 30, 10, YELLOW, BROWN, 10))
+        elif batons:
+            out.append(circle(other[0], other[1] + 6, 7, ORANGE, BLACK, 1))  # a little lion
+            out.append(circle(other[0], other[1] + 6, 4, YELLOW))
+        else:
+            out.append(line(other[0], other[1] - 6, other[0], other[1] + 26, BLACK, 3.6))
+            out.append(line(other[0], other[1] - 6, other[0], other[1] + 26, YELLOW, 2))
+        if not batons and rank == "king":
+            out.append(fish(20, 200, 0.8, 1))
+            out.append(path("M 130,206 q 10,-14 20,0 z", DGREY, BLACK, 1))
+            out.append(line(140, 206, 140, 184, BROWN, 1.4))
+            out.append(poly([(141, 186), (152, 198), (141, 198)], WHITE, BLACK, 0.8))
+    if rank == "page":
+        if batons:
+            out.append(grass_tufts(246, W, BROWN, 15, 3))
+        else:
+            out.append(rect(0, 234, W, 28, d.vgrad([(0, ORANGE), (1, BROWN)])))
+    return out
+
+
+# ------------------------------------------------------------ aces
+
+def ace_batons(d):
+    out = meadow(d, 196)
+    out.append(castle(108, 196, 40, 50))
+    out.append(path("M 0,240 Q 60,212 90,226 Q 120,240 164,226 L 164,262 L 0,262 Z", CYAN))
+    out.append(hand_from_cloud(100, 140, 1))
+    out.append(baton(92, 246, 78, 22, 11))
+    out.append(fist(96, 136, 8))
+    for x, y in ((54, 60), (112, 40), (48, 120), (118, 96)):
+        out.append(leaf(x, y, x + (6 if x > 80 else -6), y + 10, 3.4))
+    return out
+
+
+def ace_cups(d):
+    out = seaside(d, 200)
+    for x in (20, 44, 120, 144):
+        out.append(ellipse(x, 236, 10, 3, GREEN, BLACK, 0.6))
+        out.append(flower(x, 233, 4, WHITE, YELLOW, 5))
+    out.append(hand_from_cloud(82, 164, -1))
+    out.append(cup(82, 170, 90, water=True))
+    out.append(fist(82, 158, 8))
+    for dx in (-24, -12, 12, 24):
+        out.append(path("M %s,80 Q %s,120 %s,210" % (f(82 + dx * 0.5), f(82 + dx * 1.6),
+                                                     f(82 + dx * 2.2)), "none", LCYAN, 2))
+    out.append(bird(82, 30, 1.0, -1, WHITE, ORANGE))
+    out.append(circle(74, 46, 4, WHITE, BLACK, 0.8))
+    return out
+
+
+# ------------------------------------------------------------ number cards
+
+def two_batons(d):
+    out = seaside(d, 150)
+    out.append(rect(0, 190, W, 72, LGREY, BLACK, 1))
+    for x in range(0, W, 14):
+        out.append(rect(x, 176, 10, 14, LGREY, BLACK, 1))
+    out.append(castle(70, 150, 28, 30, WHITE))
+    out.append(baton(26, 256, 32, 24, 8))
+    out.append(baton(140, 256, 134, 24, 8))
+    figure = Figure(82, 120, 0.8, robe=RED, sleeve=RED, hair=BROWN, hands=[(-14, 30), (16, 24)],
+                    belt=YELLOW)
+    out.append(figure.render(circle(figure.hand(1)[0] + 2, figure.hand(1)[1] - 6, 8, LBLUE, BLACK,
+                                    1)))
+    return out
+
+
+def three_batons(d):
+    out = seaside(d, 160)
+    for x, y in ((40, 178), (120, 196)):
+        out.append(path("M %d,%d l 20,0 l -4,6 l -12,0 z" % (x, y), BROWN, BLACK, 0.8))
+        out.append(poly([(x + 10, y - 2), (x + 10, y - 16), (x + 18, y - 4)], WHITE, BLACK, 0.6))
+    out.append(poly([(0, 262), (0, 210), (70, 200), (164, 222), (164, 262)], BROWN, BLACK, 1))
+    for x in (36, 82, 128):
+        out.append(baton(x, 246, x, 30, 8))
+    return out
+
+
+def four_batons(d):
+    out = meadow(d, 186)
+    out.append(castle(58, 186, 48, 56))
+    out.append(ground(d, 210, W, H, GREEN))
+    for x in (22, 62, 102, 142):
+        out.append(baton(x, 244, x, 50, 7))
+    out.append(path("M 22,70 Q 42,96 62,70 Q 82,96 102,70 Q 122,96 142,70", "none", GREEN, 5))
+    for x in (32, 42, 52, 72, 82, 92, 112, 122, 132):
+        out.append(flower(x, 80 + (6 if x % 20 == 2 else 0), 4, RED if x % 3 else YELLOW, YELLOW,
+                          5))
+    return out
+
+
+def five_batons(d):
+    out = meadow(d, 190, ORANGE, YELLOW)
+    for i in range(5):
+        a = math.radians(90 + (i - 2) * 28)
+        cx, cy, r = 82, 140, 100
+        out.append(baton(cx - r * math.cos(a), cy + r * math.sin(a) * 0.9,
+                         cx + r * math.cos(a), cy - r * math.sin(a) * 0.9, 7))
+    return out
+
+
+def six_batons(d):
+    out = meadow(d, 200, LBLUE, WHITE)
+    for i in range(6):
+        x = 22 + i * 24
+        out.append(baton(x + (i - 2.5) * 4, 250, x - (i - 2.5) * 4, 40 + abs(i - 2.5) * 14, 7))
+    out.append(path("M 68,50 a 10,8 0 1 1 0.1,0", "none", GREEN, 4))
+    return out
+
+
+def seven_batons(d):
+    out = meadow(d, 200)
+    out.append(poly([(0, 180), (100, 160), (164, 170), (164, 262), (0, 262)], GREEN, BLACK, 1))
+    for i in range(6):
+        x = 18 + i * 12
+        out.append(baton(x, 262, x + 30 + i * 4, 150 - (i % 2) * 10, 6))
+    out.append(baton(120, 250, 110, 20, 9))
+    return out
+
+
+def eight_batons(d):
+    out = meadow(d, 214)
+    out.append(path("M 0,236 Q 82,214 164,238 L 164,262 L 0,262 Z", LBLUE))
+    out.append(castle(116, 214, 30, 36))
+    for i in range(8):
+        y = 20 + i * 22
+        out.append(baton(8 + i * 4, y + 60, 150 - (7 - i) * 4, y, 6))
+    return out
+
+
+def nine_batons(d):
+    out = meadow(d, 200)
+    for i in range(8):
+        x = 14 + i * 19.5
+        out.append(baton(x, 226, x, 40 + (i % 2) * 10, 6))
+    out.append(ground(d, 226, W, H, GREEN))
+    out.append(baton(82, 258, 82, 98, 8))
+    return out
+
+
+def ten_batons(d):
+    out = meadow(d, 190)
+    out.append(castle(120, 190, 32, 40))
+    for i in range(10):
+        t = i / 9.0
+        out.append(baton(60 + t * 30, 244, 14 + t * 130, 24 + abs(t - 0.5) * 30, 6))
+    out.append(path("M 58,210 Q 75,220 92,210", "none", RED, 5))
+    return out
+
+
+def two_cups(d):
+    out = meadow(d, 190)
+    out.append(castle(66, 190, 32, 34))
+    man = Figure(44, 104, 1.1, robe=LBLUE, sleeve=LBLUE, hair=BROWN, pose="tunic", legs=YELLOW,
+                 hands=[(30, 36), (-16, 40)], elbows=[(18, 40), None], belt=YELLOW, trim=WHITE)
+    woman = Figure(120, 104, 1.08, robe=WHITE, sleeve=WHITE, hair=YELLOW, long_hair=True,
+                   head="wreath", head_colour=GREEN, hands=[(-30, 36), (16, 40)],
+                   elbows=[(-18, 40), None], belt=RED, cloak=RED)
+    mx, my = man.hand(0)
+    wx, wy = woman.hand(0)
+    out.append(man.render(cup(mx + 4, my + 8, 26)))
+    out.append(woman.render(cup(wx - 4, wy + 8, 26)))
+    out.append(path("M 82,66 c -8,-8 -16,2 0,14 c 16,-12 8,-22 0,-14 z", RED, BLACK, 1))
+    return out
+
+
+def three_cups(d):
+    out = meadow(d, 200)
+    for x in range(10, W, 22):
+        out.append(circle(x, 232, 8, GREEN, BLACK, 0.6))
+        out.append(circle(x + 2, 230, 3, YELLOW, BROWN, 0.6))
+    for x, y, robe in ((38, 124, RED), (82, 112, WHITE), (126, 124, LBLUE)):
+        fig = Figure(x, y, 0.86, robe=robe, sleeve=robe, hair=(BROWN if robe == RED else YELLOW),
+                     long_hair=True, head="wreath", head_colour=GREEN,
+                     hands=[(-14, 40), (12, -12)], elbows=[None, (14, 12)], belt=None)
+        hx, hy = fig.hand(1)
+        out.append(fig.render(cup(hx, hy - 2, 26)))
+    return out
+
+
+def four_cups(d):
+    out = meadow(d, 186)
+    out.append(tree(140, 206, 120))
+    out.append(hand_from_cloud(74, 70, -1))
+    out.append(cup(78, 78, 34))
+    out.append(fist(74, 66, 6))
+    for x in (30, 70, 110):
+        out.append(cup(x, 244, 40))
+    return out
+
+
+# Card number -> (top label, caption, scene).
+def _court(suit, rank):
+    return lambda d: court(d, suit, rank)
+
+
+MINORS = {
+    23: ("K", "KING OF BATONS", _court("batons", "king")),
+    24: ("Q", "QUEEN OF BATONS", _court("batons", "queen")),
+    25: ("KN", "KNIGHT OF BATONS", _court("batons", "knight")),
+    26: ("P", "PAGE OF BATONS", _court("batons", "page")),
+    27: ("A", "ACE OF BATONS", ace_batons),
+    28: ("2", "TWO OF BATONS", two_batons),
+    29: ("3", "THREE OF BATONS", three_batons),
+    30: ("4", "FOUR OF BATONS", four_batons),
+    31: ("5", "FIVE OF BATONS", five_batons),
+    32: ("6", "SIX OF BATONS", six_batons),
+    33: ("7", "SEVEN OF BATONS", seven_batons),
+    34: ("8", "EIGHT OF BATONS", eight_batons),
+    35: ("9", "NINE OF BATONS", nine_batons),
+    36: ("10", "TEN OF BATONS", ten_batons),
+    37: ("K", "KING OF CUPS", _court("cups", "king")),
+    38: ("Q", "QUEEN OF CUPS", _court("cups", "queen")),
+    39: ("KN", "KNIGHT OF CUPS", _court("cups", "knight")),
+    40: ("P", "PAGE OF CUPS", _court("cups", "page")),
+    41: ("A", "ACE OF CUPS", ace_cups),
+    42: ("2", "TWO OF CUPS", two_cups),
+    43: ("3", "THREE OF CUPS", three_cups),
+    44: ("4", "FOUR OF CUPS", four_cups),
+}

@@ -1,0 +1,67 @@
+// png2put: converts a PNG to a picture file in the program's 16 colours.
+//
+//   png2put [--no-dither] in.png out.put
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "picture/colour_map.h"
+#include "picture/file_bytes.h"
+#include "picture/png_io.h"
+#include "screen/put_image.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: png2put [--no-dither] in.png out.put\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace corvalet;
+  picture::Dither dither = picture::Dither::kFloydSteinberg;
+  std::string in;
+  std::string out;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--no-dither") {
+      dither = picture::Dither::kNone;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return usage();
+    } else if (in.empty()) {
+      in = arg;
+    } else if (out.empty()) {
+      out = arg;
+    } else {
+      return usage();
+    }
+  }
+  if (in.empty() || out.empty()) return usage();
+
+  std::string error;
+  const auto rgba = picture::read_png(in, error);
+  if (!rgba) {
+    std::fprintf(stderr, "png2put: %s: %s\n", in.c_str(), error.c_str());
+    return 1;
+  }
+  const picture::IndexedImage indexed = picture::map_to_program_colours(*rgba, dither);
+  const auto block = screen::encode_put(indexed.width, indexed.height, indexed.indices);
+  if (block.empty()) {
+    std::fprintf(stderr, "png2put: %s: %d x %d cannot be stored\n", in.c_str(), indexed.width,
+                 indexed.height);
+    return 1;
+  }
+  if (block.size() > screen::kMaxPictureFileBytes) {
+    std::fprintf(stderr, "png2put: %s: %zu bytes is more than a picture file may hold (%zu)\n",
+                 in.c_str(), block.size(), screen::kMaxPictureFileBytes);
+    return 1;
+  }
+  if (!picture::write_file_bytes(out, block)) {
+    std::fprintf(stderr, "png2put: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  return 0;
+}
