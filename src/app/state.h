@@ -33,8 +33,8 @@ struct State {
   std::string input_string;  // last confirmed entry, at most two digits
   // The card back, loaded once and kept for the whole run.
   std::vector<std::uint8_t> buffer2;
-  // A mouse menu acts on a press once and waits to see the button released.
-  bool button_seen_down = false;
+  // The mouse menus act on each press of the button once: the last press acted on.
+  std::uint32_t presses_handled = 0;
 };
 
 }  // namespace corvalet

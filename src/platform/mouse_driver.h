@@ -30,18 +30,23 @@ class MouseDriver {
     x_ = x;
     y_ = y;
   }
-  void button(bool left_down) { left_down_ = left_down; }
+  void button(bool left_down) {
+    if (left_down && !left_down_) ++presses_;
+    left_down_ = left_down;
+  }
 
   struct Status {
     std::uint16_t buttons = 0;  // BX, bit 0 the left button
     std::int16_t x = 0;         // CX
     std::int16_t y = 0;         // DX
+    // Left-button presses since the driver started, as function 5 counts them.
+    std::uint32_t presses = 0;
   };
   // Function 3: position and buttons. A missing driver answers zeros.
   Status status() const {
     if (!present_) return {};
     return Status{static_cast<std::uint16_t>(left_down_ ? 1 : 0), static_cast<std::int16_t>(x_),
-                  static_cast<std::int16_t>(y_)};
+                  static_cast<std::int16_t>(y_), presses_};
   }
 
  private:
@@ -50,6 +55,7 @@ class MouseDriver {
   int x_ = 320;
   int y_ = 240;
   bool left_down_ = false;
+  std::uint32_t presses_ = 0;
 };
 
 }  // namespace corvalet::platform

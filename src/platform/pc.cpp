@@ -92,8 +92,8 @@ void Pc::mouse_hide() {
 }
 
 MouseDriver::Status Pc::mouse_status() {
-  // Reading the mouse is waiting for input too: fresh events, without blocking.
-  if (mouse_.present()) wait_for_input(0);
+  // The menus poll the keyboard on every pass, which brings the mouse events
+  // in too; reading the driver itself waits for nothing.
   return mouse_.status();
 }
 

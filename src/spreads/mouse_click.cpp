@@ -6,13 +6,9 @@
 namespace corvalet::spreads {
 
 bool ClickStarted(Program& p) {
-  const bool down = devices::leftb_pressed(p) != 0;
-  if (!down) {
-    p.state.button_seen_down = false;
-    return false;
-  }
-  if (p.state.button_seen_down) return false;
-  p.state.button_seen_down = true;
+  const std::uint32_t presses = devices::left_presses(p);
+  if (presses == p.state.presses_handled) return false;
+  p.state.presses_handled = presses;
   return true;
 }
 

@@ -7,10 +7,12 @@ struct Program;
 
 namespace corvalet::spreads {
 
-// True once for each press of the left button, and then not again until the
-// button has been seen released. A screen is drawn in far less time than a
-// click holds the button down, so reading the button as a bare state would let
-// one click reveal a card and dismiss it at once, or print on every pass.
+// True once for each press of the left button: a held button does not act
+// again until it has been released and pressed anew. A screen is drawn in far
+// less time than a click holds the button down, so reading the button as a
+// bare state would let one click reveal a card and dismiss it at once, or
+// print on every pass. Counting presses also keeps a quick click that fell
+// between two reads.
 bool ClickStarted(Program& p);
 
 }  // namespace corvalet::spreads

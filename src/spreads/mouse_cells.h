@@ -1,0 +1,31 @@
+#pragma once
+// Where a click lands on the mouse menus: the main bar's cells, and the cards
+// and bar cells of a position menu.
+
+#include <cstdint>
+
+namespace corvalet::spreads {
+
+struct Spread;
+
+enum MainChoice : std::int16_t {
+  kNothing = 0,
+  kQuit = 1,
+  kEscMain = 3,
+  kManual = 16,
+  kInfo = 17,
+  kMode = 18,
+};
+enum BarChoice : std::int16_t { kBarEscMain = 14, kBarQuit = 15, kBarPrint = 16, kBarInfo = 17 };
+
+struct MainHit {
+  std::int16_t choice = kNothing;
+  char spread_key = 0;  // the spread this cell starts, or 0
+};
+
+// The rectangles are tested in order and a later hit wins, as the menus do.
+MainHit main_menu_hit(int x, int y);
+// 1..positions for a card, a BarChoice for a bar cell, 0 for nothing.
+std::int16_t position_menu_hit(const Spread& spread, int x, int y);
+
+}  // namespace corvalet::spreads
