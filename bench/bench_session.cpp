@@ -1,0 +1,63 @@
+// A whole scripted session headless: all eleven spreads, every position
+// revealed, every help page. Reported per screen change.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/program.h"
+#include "app/run.h"
+#include "platform/headless/headless_backend.h"
+#include "spreads/catalogue.h"
+
+namespace corvalet {
+namespace {
+
+struct Session {
+  std::string script;
+  int screen_changes = 0;
+};
+
+Session make_session() {
+  Session s;
+  std::ostringstream out;
+  out << "key x\n";
+  ++s.screen_changes;
+  for (const auto& spread : spreads::spread_table()) {
+    out << "key " << char(spread.key + 32) << "\n";  // spread start: animation and layout
+    ++s.screen_changes;
+    for (int i = 0; i < spread.position_count(); ++i) {
+      out << "key " << char('a' + i) << "\nkey x\n";  // reveal, then back to the layout
+      s.screen_changes += 2;
+    }
+    out << "key z\nkey x\nkey esc\n";  // help, back, main menu
+    s.screen_changes += 3;
+  }
+  out << "key q\n";
+  s.script = out.str();
+  return s;
+}
+
+void WholeSession(benchmark::State& state) {
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures");
+  const Session session = make_session();
+  for (auto _ : state) {
+    auto parsed = platform::headless::parse_script(session.script);
+    platform::PcSettings settings;
+    settings.frozen_time = 1000000;
+    platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)), settings);
+    Program program{pc};
+    if (app::run_program(program) != 0) state.SkipWithError("session did not end with Q");
+  }
+  std::filesystem::current_path(old);
+  state.counters["screen_changes"] = session.screen_changes;
+  state.counters["per_screen_change_ns"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * session.screen_changes,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(WholeSession)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvalet
