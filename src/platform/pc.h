@@ -26,8 +26,9 @@ struct PcSettings {
   std::optional<std::int64_t> frozen_time;  // CORVALET_CLOCK
   std::string path;                         // PATH
   std::optional<std::string> comspec;       // COMSPEC
-  // How long a poll that finds nothing may block on the window system.
-  int poll_wait_ms = 10;
+  // How long a poll that finds nothing may block on the window system; any
+  // input ends the wait at once, so this only bounds idle wake-ups.
+  int poll_wait_ms = 100;
 };
 
 class Pc final : private InputSink {
