@@ -1,0 +1,14 @@
+// Opens the desktop's audio for the player.
+#pragma once
+
+#include "music/fluid_handles.h"
+
+namespace music {
+
+// $CORVALET_AUDIO_DRIVER, if set, is the only driver tried ("file" writes to
+// $CORVALET_AUDIO_FILE, or to /dev/null: a silent output that keeps time).
+// Otherwise the sound servers first, then the bare devices. Empty when no
+// audio can be had; the player then simply ends.
+FluidAudioDriver open_audio_output(fluid_settings_t* settings, fluid_synth_t* synth);
+
+}  // namespace music

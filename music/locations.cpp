@@ -1,0 +1,61 @@
+#include "music/locations.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace music {
+namespace {
+
+bool readable_file(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored) && ::access(path.c_str(), R_OK) == 0;
+}
+
+}  // namespace
+
+std::filesystem::path executable_dir() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path(".") : self.parent_path();
+}
+
+std::string tune_file_name(int tune) {
+  char name[16];
+  std::snprintf(name, sizeof name, "tune%02d.mid", tune);
+  return name;
+}
+
+std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::path& exe_dir,
+                                               const char* tunes_env, std::string& error) {
+  const std::string name = tune_file_name(tune);
+  const auto beside = exe_dir / "tunes" / name;
+  if (readable_file(beside)) return beside;
+  if (tunes_env && *tunes_env) {
+    std::error_code ignored;
+    // Absolute, because the player works from the root folder.
+    const auto listed = std::filesystem::absolute(std::filesystem::path(tunes_env) / name, ignored);
+    if (readable_file(listed)) return listed;
+  }
+  error = "tune " + std::to_string(tune) + " not found: no " + beside.string() +
+          (tunes_env && *tunes_env ? std::string(" and none in $CORVALET_TUNES")
+                                   : std::string(" and $CORVALET_TUNES is not set"));
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> find_soundfont(const char* soundfont_env, std::string& error) {
+  if (soundfont_env && *soundfont_env) {
+    std::error_code ignored;
+    const auto chosen = std::filesystem::absolute(soundfont_env, ignored);
+    if (readable_file(chosen)) return chosen;
+    error = "soundfont " + std::string(soundfont_env) + " from $CORVALET_SOUNDFONT cannot be read";
+    return std::nullopt;
+  }
+  for (const char* candidate : kDefaultSoundfonts) {
+    if (readable_file(candidate)) return std::filesystem::path(candidate);
+  }
+  error = std::string("no soundfont: install timgm6mb-soundfont or set $CORVALET_SOUNDFONT");
+  return std::nullopt;
+}
+
+}  // namespace music

@@ -1,0 +1,27 @@
+// Where MUSIC finds its player, the tunes and the soundfont.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace music {
+
+inline constexpr const char* kDefaultSoundfonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",  // small, bright General MIDI set
+    "/usr/share/sounds/sf2/default-GM.sf2",
+};
+
+// The folder of the running executable; the tunes and the player live beside it.
+std::filesystem::path executable_dir();
+
+std::string tune_file_name(int tune);  // 5 -> "tune05.mid"
+
+// <exe dir>/tunes/ first, then $CORVALET_TUNES (tunes_env, may be null).
+std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::path& exe_dir,
+                                               const char* tunes_env, std::string& error);
+
+// $CORVALET_SOUNDFONT (soundfont_env, may be null) if set, else the Debian ones.
+std::optional<std::filesystem::path> find_soundfont(const char* soundfont_env, std::string& error);
+
+}  // namespace music

@@ -1,0 +1,40 @@
+// The command line the card program sends: DOS-style options such as
+// "MUSIC /Q /START:5". Parsing is a pure function so it can be tested and fuzzed.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace music {
+
+inline constexpr int kTuneCount = 13;
+
+enum class LineError {
+  kNone,
+  kNothingToDo,    // no /STOP, /START or /? at all
+  kUnknownOption,  // e.g. /PLAY or a word without a slash
+  kBadTuneNumber,  // /START without ":n", or n not a number
+  kUnknownTune,    // n outside 1..kTuneCount
+  kTwoTunes,       // two /START options naming different tunes
+};
+
+struct MusicLine {
+  bool quiet = false;             // /Q: print nothing, not even errors
+  bool stop = false;              // /STOP: end the playing tune
+  bool help = false;              // /? : print usage
+  std::optional<int> start_tune;  // /START:n, 1-based
+  LineError error = LineError::kNone;
+  std::string message;  // why the line was refused, for stderr
+
+  bool ok() const { return error == LineError::kNone; }
+};
+
+// Options are case-insensitive, in any order, and may be run together as
+// DOS allowed ("/Q/STOP"). /Q is honoured even when another option is bad.
+MusicLine parse_music_line(std::span<const std::string_view> args);
+
+std::string_view usage_text();
+
+}  // namespace music

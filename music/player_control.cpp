@@ -1,0 +1,188 @@
+#include "music/player_control.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "music/proc_stat.h"
+
+extern char** environ;
+
+namespace music {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The player leaves at once on SIGTERM; these only bound a stuck one, and keep
+// MUSIC well inside its promise to return quickly.
+constexpr auto kLockWait = 250ms;
+constexpr int kTerminateGraceMs = 50;
+constexpr int kKillGraceMs = 40;
+
+bool wait_for_exit_pidfd(int pidfd, int timeout_ms) {
+  pollfd entry{pidfd, POLLIN, 0};
+  while (true) {
+    const int ready = ::poll(&entry, 1, timeout_ms);
+    if (ready >= 0 || errno != EINTR) return ready > 0;
+  }
+}
+
+bool wait_for_exit_polling(pid_t pid, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const auto stat = read_proc_stat(pid);
+    if (!stat || !stat->alive()) return true;
+    std::this_thread::sleep_for(2ms);
+  }
+  return false;
+}
+
+// A pidfd pins the process, so once it is verified no later process that
+// takes the same pid can receive the signal.
+void end_process(const PlayerRecord& record) {
+  const UniqueFd pidfd(static_cast<int>(::syscall(SYS_pidfd_open, record.pid, 0)));
+  if (!pidfd && errno == ESRCH) return;
+  if (!record_names_our_player(record)) return;
+
+  if (pidfd) {
+    if (::syscall(SYS_pidfd_send_signal, pidfd.get(), SIGTERM, nullptr, 0) != 0) return;
+    if (wait_for_exit_pidfd(pidfd.get(), kTerminateGraceMs)) return;
+    ::syscall(SYS_pidfd_send_signal, pidfd.get(), SIGKILL, nullptr, 0);
+    wait_for_exit_pidfd(pidfd.get(), kKillGraceMs);
+    return;
+  }
+  // Kernels before 5.3: check and signal as close together as we can.
+  if (::kill(record.pid, SIGTERM) != 0) return;
+  if (wait_for_exit_polling(record.pid, kTerminateGraceMs)) return;
+  if (record_names_our_player(record)) ::kill(record.pid, SIGKILL);
+  wait_for_exit_polling(record.pid, kKillGraceMs);
+}
+
+class SpawnActions {
+ public:
+  SpawnActions() { ::posix_spawn_file_actions_init(&actions_); }
+  ~SpawnActions() { ::posix_spawn_file_actions_destroy(&actions_); }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
+  posix_spawn_file_actions_t* get() { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_{};
+};
+
+class SpawnAttributes {
+ public:
+  SpawnAttributes() { ::posix_spawnattr_init(&attributes_); }
+  ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  posix_spawnattr_t* get() { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_{};
+};
+
+}  // namespace
+
+std::optional<ControlLock> ControlLock::acquire(const std::filesystem::path& dir,
+                                                std::string& error) {
+  const std::filesystem::path file = dir / kLockFileName;
+  UniqueFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!fd) {
+    error = "cannot open " + file.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      error = "cannot lock " + file.string() + ": " + std::strerror(errno);
+      return std::nullopt;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      error = "another MUSIC command is still busy";
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  return ControlLock(std::move(fd));
+}
+
+StopOutcome stop_recorded_player(const std::filesystem::path& record_file) {
+  const auto record = read_record(record_file);
+  std::error_code ignored;
+  if (!record) {
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(record_file, ignored))) {
+      remove_record(record_file);  // unreadable: of no use to anyone
+    }
+    return StopOutcome::kNothingPlaying;
+  }
+  const bool ours = record_names_our_player(*record);
+  if (ours) end_process(*record);
+  remove_record(record_file);
+  return ours ? StopOutcome::kStopped : StopOutcome::kNothingPlaying;
+}
+
+std::optional<PlayerRecord> spawn_player(const PlayerLaunch& launch, std::string& error) {
+  SpawnActions actions;
+  ::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  ::posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  ::posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+  ::posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1);
+#endif  // otherwise the player closes them itself
+
+  SpawnAttributes attributes;
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  ::posix_spawnattr_setsigmask(attributes.get(), &none);
+  ::posix_spawnattr_setsigdefault(attributes.get(), &all);
+  ::posix_spawnattr_setflags(attributes.get(),
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  std::string name(kPlayerName);
+  std::string tune = launch.tune.string();
+  std::string soundfont = launch.soundfont.string();
+  char* argv[] = {name.data(), tune.data(), soundfont.data(), nullptr};
+
+  // The synthesiser library parallelises soundfont loading with OpenMP, which
+  // would otherwise leave a thread per core idling in the player for good.
+  std::vector<char*> env;
+  bool threads_chosen = false;
+  for (char** entry = environ; *entry; ++entry) {
+    threads_chosen = threads_chosen || std::string_view(*entry).starts_with("OMP_NUM_THREADS=");
+    env.push_back(*entry);
+  }
+  std::string one_thread = "OMP_NUM_THREADS=1";
+  if (!threads_chosen) env.push_back(one_thread.data());
+  env.push_back(nullptr);
+
+  pid_t pid = 0;
+  const int status =
+      ::posix_spawn(&pid, launch.player.c_str(), actions.get(), attributes.get(), argv, env.data());
+  if (status != 0) {
+    error = "cannot start " + launch.player.string() + ": " + std::strerror(status);
+    return std::nullopt;
+  }
+  // Still our child here, so at worst a zombie: its stat is there to read.
+  const auto stat = read_proc_stat(pid);
+  if (!stat) {
+    error = "the player vanished as it started";
+    return std::nullopt;
+  }
+  return PlayerRecord{pid, stat->start_time_ticks};
+}
+
+}  // namespace music

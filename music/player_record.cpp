@@ -1,0 +1,80 @@
+#include "music/player_record.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+
+#include "music/proc_stat.h"
+#include "music/unique_fd.h"
+
+namespace music {
+namespace {
+
+constexpr std::size_t kMaxRecordBytes = 64;
+
+template <typename Number>
+std::optional<Number> parse_number(std::string_view& text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end == text.data()) return std::nullopt;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  return value;
+}
+
+}  // namespace
+
+std::string format_record(const PlayerRecord& record) {
+  return std::to_string(record.pid) + " " + std::to_string(record.start_time_ticks) + "\n";
+}
+
+std::optional<PlayerRecord> parse_record(std::string_view text) {
+  const auto pid = parse_number<pid_t>(text);
+  const auto start = parse_number<std::uint64_t>(text);
+  if (!pid || !start || *pid <= 1) return std::nullopt;
+  if (text != "\n" && !text.empty()) return std::nullopt;
+  return PlayerRecord{*pid, *start};
+}
+
+std::optional<PlayerRecord> read_record(const std::filesystem::path& file) {
+  const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd) return std::nullopt;
+  char buffer[kMaxRecordBytes];
+  const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+  if (count <= 0) return std::nullopt;
+  return parse_record(std::string_view(buffer, static_cast<std::size_t>(count)));
+}
+
+bool write_record(const std::filesystem::path& file, const PlayerRecord& record) {
+  std::filesystem::path temporary = file;
+  temporary += ".new";
+  ::unlink(temporary.c_str());
+  {
+    const UniqueFd fd(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd) return false;
+    const std::string text = format_record(record);
+    if (::write(fd.get(), text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      ::unlink(temporary.c_str());
+      return false;
+    }
+  }
+  return std::rename(temporary.c_str(), file.c_str()) == 0;
+}
+
+void remove_record(const std::filesystem::path& file) {
+  ::unlink(file.c_str());
+}
+
+bool record_names_our_player(const PlayerRecord& record) {
+  const auto stat = read_proc_stat(record.pid);
+  if (!stat || !stat->alive()) return false;
+  if (stat->start_time_ticks != record.start_time_ticks) return false;
+  if (stat->comm != kPlayerName) return false;
+  const auto owner = process_owner(record.pid);
+  return owner && *owner == ::getuid();
+}
+
+}  // namespace music

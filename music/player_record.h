@@ -1,0 +1,40 @@
+// The note MUSIC leaves of the player it started: its pid and its start time.
+// The pair names one process for the life of the machine, so a record left
+// behind after the player ended can never be mistaken for a later process.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace music {
+
+inline constexpr std::string_view kPlayerName = "corvalet-player";  // also its comm
+inline constexpr std::string_view kRecordFileName = "corvalet-music.pid";
+inline constexpr std::string_view kLockFileName = "corvalet-music.lock";
+
+struct PlayerRecord {
+  pid_t pid = 0;
+  std::uint64_t start_time_ticks = 0;
+
+  bool operator==(const PlayerRecord&) const = default;
+};
+
+std::string format_record(const PlayerRecord& record);
+std::optional<PlayerRecord> parse_record(std::string_view text);
+
+// Reads and writes the record without following symlinks; writes replace the
+// file whole, so a reader never sees half a record.
+std::optional<PlayerRecord> read_record(const std::filesystem::path& file);
+bool write_record(const std::filesystem::path& file, const PlayerRecord& record);
+void remove_record(const std::filesystem::path& file);
+
+// True only if the process is alive, is ours, runs the player and started
+// when the record says.
+bool record_names_our_player(const PlayerRecord& record);
+
+}  // namespace music

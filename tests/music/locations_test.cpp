@@ -1,0 +1,54 @@
+#include "music/locations.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FindTune : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("corvalet-locations-" + std::to_string(::getpid()));
+    fs::create_directories(root_ / "exe" / "tunes");
+    fs::create_directories(root_ / "env");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path put(const fs::path& dir, int tune) {
+    const fs::path file = dir / music::tune_file_name(tune);
+    std::ofstream(file) << "MThd";
+    return file;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(FindTune, PrefersTheFolderBesideTheProgramThenTheVariable) {
+  const fs::path beside = put(root_ / "exe" / "tunes", 3);
+  put(root_ / "env", 3);
+  const fs::path listed = put(root_ / "env", 4);
+  const std::string env = (root_ / "env").string();
+
+  struct Case {
+    int tune;
+    const char* tunes_env;
+    fs::path expected;  // empty: not found
+  };
+  const Case cases[] = {
+      {3, env.c_str(), beside}, {4, env.c_str(), listed}, {4, nullptr, {}}, {4, "", {}},
+      {5, env.c_str(), {}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto found = music::find_tune(c.tune, root_ / "exe", c.tunes_env, error);
+    EXPECT_EQ(found.value_or(fs::path()), c.expected) << "tune " << c.tune;
+    EXPECT_EQ(found.has_value(), error.empty()) << error;
+  }
+}
+
+}  // namespace

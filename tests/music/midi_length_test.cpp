@@ -1,0 +1,75 @@
+#include "music/midi_length.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes be(std::uint32_t value, int count) {
+  Bytes out;
+  for (int i = count - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  return out;
+}
+
+Bytes join(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+Bytes track(const Bytes& events) {
+  return join({{'M', 'T', 'r', 'k'}, be(events.size(), 4), events});
+}
+
+Bytes file(int format, int division, std::initializer_list<Bytes> tracks) {
+  Bytes out =
+      join({{'M', 'T', 'h', 'd'}, be(6, 4), be(format, 2), be(tracks.size(), 2), be(division, 2)});
+  for (const Bytes& t : tracks) out = join({out, t});
+  return out;
+}
+
+const Bytes kEnd = {0xFF, 0x2F, 0x00};
+
+TEST(MidiLength, FollowsTempoChangesAndEndOfTrack) {
+  // 480 ticks a quarter. Tempo 120 for a quarter, then 60 for the rest; the
+  // note track ends two quarters later (delta 0x87 0x40 = 960 ticks).
+  const Bytes conductor = join({{0x00, 0xFF, 0x51, 0x03},
+                                be(500000, 3),
+                                {0x83, 0x60, 0xFF, 0x51, 0x03},
+                                be(1000000, 3),
+                                {0x00},
+                                kEnd});
+  const Bytes notes = join({{0x00, 0x90, 60, 90},      // note on
+                            {0x83, 0x60, 60, 0},       // running status: off
+                            {0x00, 0xC0, 5},           // one data byte
+                            {0x00, 0xF0, 0x01, 0xF7},  // sysex
+                            {0x87, 0x40},
+                            kEnd});
+  const auto length = music::midi_length(file(1, 480, {track(conductor), track(notes)}));
+  ASSERT_TRUE(length);
+  EXPECT_EQ(length->ticks, 480u + 960u);
+  EXPECT_EQ(length->track_count, 2);
+  EXPECT_DOUBLE_EQ(length->seconds, 0.5 + 2.0);
+}
+
+TEST(MidiLength, RefusesBrokenFiles) {
+  const Bytes good =
+      file(0, 96, {track(join({{0x00, 0x90, 60, 90, 0x60, 0x80, 60, 0, 0x00}, kEnd}))});
+  ASSERT_TRUE(music::midi_length(good));
+  const std::vector<std::pair<std::string, Bytes>> broken = {
+      {"empty", {}},
+      {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!'}},
+      {"cut short", Bytes(good.begin(), good.end() - 2)},
+      {"no end of track", file(0, 96, {track({0x00, 0x90, 60, 90})})},
+      {"data without status", file(0, 96, {track(join({{0x00, 60, 90}, kEnd}))})},
+      {"no tracks", file(0, 96, {})},
+  };
+  for (const auto& [name, bytes] : broken) EXPECT_FALSE(music::midi_length(bytes)) << name;
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "music/options.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using music::LineError;
+
+struct LineCase {
+  std::vector<std::string_view> args;
+  LineError error = LineError::kNone;
+  bool quiet = false;
+  bool stop = false;
+  std::optional<int> start;
+};
+
+LineCase accepts(std::vector<std::string_view> args, bool quiet, bool stop,
+                 std::optional<int> start) {
+  return {std::move(args), LineError::kNone, quiet, stop, start};
+}
+
+LineCase refuses(std::vector<std::string_view> args, LineError error, bool quiet = false) {
+  return {std::move(args), error, quiet, false, std::nullopt};
+}
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << "MUSIC";
+  for (auto arg : c.args) *out << " " << arg;
+}
+
+class MusicLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(MusicLineTest, Parses) {
+  const LineCase& c = GetParam();
+  const music::MusicLine line = music::parse_music_line(c.args);
+  EXPECT_EQ(line.error, c.error);
+  EXPECT_EQ(line.quiet, c.quiet);
+  EXPECT_EQ(line.ok(), line.message.empty());
+  if (c.error == LineError::kNone) {
+    EXPECT_EQ(line.stop, c.stop);
+    EXPECT_EQ(line.start_tune, c.start);
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MusicLineTest,
+    ::testing::Values(
+        // What the card program sends.
+        accepts({"/Q", "/STOP"}, true, true, std::nullopt),
+        accepts({"/Q", "/START:1"}, true, false, 1),
+        accepts({"/Q", "/START:13"}, true, false, 13),
+        // Any case, any order, run together, repeated.
+        accepts({"/start:7", "/q"}, true, false, 7),
+        accepts({"/Start:07"}, false, false, 7),
+        accepts({"/Q/STOP"}, true, true, std::nullopt),
+        accepts({"/STOP/START:2", "/Q"}, true, true, 2),
+        accepts({"/START:3", "/STOP"}, false, true, 3),
+        accepts({"/Q", "/Q", "/START:4", "/START:4"}, true, false, 4),
+        accepts({"/?"}, false, false, std::nullopt),
+        // Malformed lines.
+        refuses({}, LineError::kNothingToDo),
+        refuses({"/Q"}, LineError::kNothingToDo, true),
+        refuses({"/PLAY:3"}, LineError::kUnknownOption),
+        refuses({"STOP"}, LineError::kUnknownOption),
+        refuses({"-Q", "/STOP"}, LineError::kUnknownOption),
+        refuses({"/"}, LineError::kUnknownOption),
+        refuses({""}, LineError::kUnknownOption),
+        refuses({"/STOPX"}, LineError::kUnknownOption),
+        refuses({"/START"}, LineError::kBadTuneNumber),
+        refuses({"/START:"}, LineError::kBadTuneNumber),
+        refuses({"/START5"}, LineError::kBadTuneNumber),
+        refuses({"/START:5x"}, LineError::kBadTuneNumber),
+        refuses({"/START:x5"}, LineError::kBadTuneNumber),
+        refuses({"/START:+5"}, LineError::kBadTuneNumber),
+        refuses({"/START:-1"}, LineError::kBadTuneNumber),
+        refuses({"/START:3", "/START:4"}, LineError::kTwoTunes),
+        // Unknown tunes; /Q still counts wherever it stands.
+        refuses({"/START:0"}, LineError::kUnknownTune),
+        refuses({"/START:14"}, LineError::kUnknownTune),
+        refuses({"/START:99999999999999999999"}, LineError::kUnknownTune),
+        refuses({"/START:14", "/Q"}, LineError::kUnknownTune, true),
+        refuses({"/BOGUS", "/Q"}, LineError::kUnknownOption, true)));
+// clang-format on
+
+TEST(MusicLine, KeepsTheFirstReason) {
+  const std::vector<std::string_view> args{"/START:99", "/BOGUS"};
+  EXPECT_EQ(music::parse_music_line(args).error, LineError::kUnknownTune);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string_view>
+
+#include "music/player_record.h"
+#include "music/proc_stat.h"
+
+namespace {
+
+TEST(ProcStat, ReadsNameStateAndStartTime) {
+  struct Case {
+    std::string line;
+    std::optional<std::string_view> comm;  // empty when the line must be refused
+    char state;
+    std::uint64_t start;
+  };
+  // Fields 4 to 24 of a real line; field 22 is 987654.
+  const std::string tail = " 1 1 1 0 -1 4194560 100 0 0 0 5 3 0 0 20 0 1 0 987654 1000 200";
+  const Case cases[] = {
+      {"42 (corvalet-player) S" + tail, "corvalet-player", 'S', 987654},
+      {"42 (a b) c)) Z" + tail, "a b) c)", 'Z', 987654},  // names may hold ") " themselves
+      {"42 (sleep) S 1 2 3", std::nullopt, '?', 0},       // cut short
+      {"42 sleep S" + tail, std::nullopt, '?', 0},
+      {"", std::nullopt, '?', 0},
+  };
+  for (const Case& c : cases) {
+    const auto stat = music::parse_proc_stat(c.line);
+    ASSERT_EQ(stat.has_value(), c.comm.has_value()) << c.line;
+    if (!stat) continue;
+    EXPECT_EQ(stat->comm, *c.comm);
+    EXPECT_EQ(stat->state, c.state);
+    EXPECT_EQ(stat->start_time_ticks, c.start);
+  }
+}
+
+TEST(ProcStat, ReadsThisProcess) {
+  const auto stat = music::read_proc_stat(::getpid());
+  ASSERT_TRUE(stat);
+  EXPECT_TRUE(stat->alive());
+  EXPECT_GT(stat->start_time_ticks, 0u);
+}
+
+TEST(PlayerRecord, RoundTripsAndRefusesJunk) {
+  const music::PlayerRecord record{1234, 5678901234};
+  EXPECT_EQ(music::parse_record(music::format_record(record)), record);
+  for (std::string_view junk : {"", "1234", "1234 x\n", "-5 10\n", "1 10\n", "12 34 56\n", "x y"}) {
+    EXPECT_FALSE(music::parse_record(junk)) << junk;
+  }
+}
+
+// A record naming a live process that is not a player, even one with the
+// right start time, is never taken for the player.
+TEST(PlayerRecord, DoesNotNameAnotherProcess) {
+  const auto self = music::read_proc_stat(::getpid());
+  ASSERT_TRUE(self);
+  EXPECT_FALSE(music::record_names_our_player({::getpid(), self->start_time_ticks}));
+  EXPECT_FALSE(music::record_names_our_player({::getpid(), self->start_time_ticks + 1}));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// Every tune, rendered offline with the player's own sound settings: it plays,
+// it lasts as long as its MIDI file says, and a second pass follows the first
+// without a gap, which is what the player's looping relies on.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "music/locations.h"
+#include "music/midi_length.h"
+#include "music/offline_render.h"
+#include "music/options.h"
+#include "wav_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kShortestTuneSeconds = 20.0;
+constexpr double kLongestTuneSeconds = 60.0;
+constexpr double kLoopToleranceSeconds = 0.01;   // a few synthesis blocks
+constexpr double kLongestReleaseSeconds = 15.0;  // bells and reverb ringing on after the end
+constexpr int kSlices = 8;                       // no eighth of a tune may be silent
+constexpr int kAudibleSample = 300;              // about -40 dB below full scale
+constexpr int kFullScale = 32767;
+
+fs::path soundfont() {
+  std::string error;
+  const auto found = music::find_soundfont(std::getenv("CORVALET_SOUNDFONT"), error);
+  return found ? *found : fs::path();
+}
+
+class TuneRender : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    work_ = fs::temp_directory_path() /
+            ("corvalet-render-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
+    fs::create_directories(work_);
+  }
+  void TearDown() override { fs::remove_all(work_); }
+
+  music_test::Wav render(const fs::path& tune, int passes) {
+    const fs::path out = work_ / ("pass" + std::to_string(passes) + ".wav");
+    std::string error;
+    EXPECT_TRUE(music::render_tune({tune, soundfont(), out, passes}, error)) << error;
+    const auto wav = music_test::read_wav(out);
+    EXPECT_TRUE(wav) << "no readable WAV from " << tune;
+    return wav.value_or(music_test::Wav{});
+  }
+
+  fs::path work_;
+};
+
+TEST_P(TuneRender, PlaysForItsLengthAndLoopsCleanly) {
+  ASSERT_FALSE(soundfont().empty()) << "no General MIDI soundfont installed";
+  const fs::path tune =
+      fs::path(CORVALET_SOURCE_DIR) / "data" / "tunes" / music::tune_file_name(GetParam());
+  std::string error;
+  const auto length = music::midi_file_length(tune, error);
+  ASSERT_TRUE(length) << error;
+  EXPECT_GE(length->seconds, kShortestTuneSeconds);
+  EXPECT_LE(length->seconds, kLongestTuneSeconds);
+
+  const music_test::Wav once = render(tune, 1);
+  const music_test::Wav twice = render(tune, 2);
+  ASSERT_GT(once.sample_rate, 0);
+  ASSERT_EQ(once.sample_rate, twice.sample_rate);
+
+  EXPECT_NEAR(twice.seconds() - once.seconds(), length->seconds, kLoopToleranceSeconds);
+  EXPECT_GE(once.seconds(), length->seconds - kLoopToleranceSeconds);
+  EXPECT_LE(once.seconds(), length->seconds + kLongestReleaseSeconds);
+
+  const std::size_t tune_samples =
+      static_cast<std::size_t>(length->seconds * once.sample_rate) * once.channels;
+  ASSERT_LE(tune_samples, once.samples.size());
+  for (int slice = 0; slice < kSlices; ++slice) {
+    const auto begin = once.samples.begin() + tune_samples * slice / kSlices;
+    const auto end = once.samples.begin() + tune_samples * (slice + 1) / kSlices;
+    int peak = 0;
+    for (auto it = begin; it != end; ++it) peak = std::max(peak, std::abs(static_cast<int>(*it)));
+    EXPECT_GT(peak, kAudibleSample) << "silent stretch in slice " << slice + 1 << " of " << kSlices;
+  }
+  const auto clipped = std::count_if(once.samples.begin(), once.samples.end(), [](auto sample) {
+    return std::abs(static_cast<int>(sample)) >= kFullScale;
+  });
+  EXPECT_EQ(clipped, 0) << "the tune is too loud and clips";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTunes, TuneRender, ::testing::Range(1, music::kTuneCount + 1),
+                         [](const auto& info) { return "tune" + std::to_string(info.param); });
+
+}  // namespace

@@ -1,0 +1,67 @@
+// Character codes 128 to 255 (Alt and the keypad) mean nothing to any menu.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "app/program.h"
+#include "app/run.h"
+#include "platform/headless/headless_backend.h"
+
+namespace corvalet {
+namespace {
+
+// Delivers raw keystrokes first, one per poll, then the script.
+class RawKeysFirst final : public platform::Backend {
+ public:
+  RawKeysFirst(std::deque<platform::KeyStroke> keys, std::unique_ptr<platform::Backend> script)
+      : keys_(std::move(keys)), script_(std::move(script)) {}
+  void present(const platform::Surface& s) override { script_->present(s); }
+  void poll(platform::InputSink& sink, int wait_ms) override {
+    if (!keys_.empty() && !sink.keys_waiting()) {
+      sink.key(keys_.front());
+      keys_.pop_front();
+      return;
+    }
+    script_->poll(sink, wait_ms);
+  }
+  void pause(platform::InputSink& sink, int ms) override { script_->pause(sink, ms); }
+  void set_cursor_visible(bool v) override { script_->set_cursor_visible(v); }
+  std::uint64_t now_ms() override { return script_->now_ms(); }
+
+ private:
+  std::deque<platform::KeyStroke> keys_;
+  std::unique_ptr<platform::Backend> script_;
+};
+
+std::vector<std::uint8_t> screen_after(std::deque<platform::KeyStroke> keys, const char* rest) {
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures");
+  auto parsed = platform::headless::parse_script(rest);
+  platform::PcSettings settings;
+  settings.frozen_time = 1000000;
+  platform::Pc pc(std::make_unique<RawKeysFirst>(std::move(keys),
+                                                 platform::headless::make_headless_backend(std::move(parsed.commands))),
+                  settings);
+  Program program{pc};
+  EXPECT_EQ(app::run_program(program), 3);
+  std::filesystem::current_path(old);
+  return {pc.gfx().pixels().begin(), pc.gfx().pixels().end()};
+}
+
+TEST(HighCodes, AreIgnoredOnTheMainMenuAndInAReading) {
+  std::deque<platform::KeyStroke> high;
+  for (int c = 128; c < 256; ++c) high.push_back({static_cast<std::uint8_t>(c), 0});
+  std::deque<platform::KeyStroke> main_menu = {{'x', 0x2D}};
+  main_menu.insert(main_menu.end(), high.begin(), high.end());
+  EXPECT_EQ(screen_after(main_menu, "key b\nsnap /dev/null\n"), screen_after({{'x', 0x2D}}, "key b\nsnap /dev/null\n"));
+  // In the Celtic Cross: card C revealed and dismissed, then the high codes.
+  const std::deque<platform::KeyStroke> dismissed = {{'x', 0x2D}, {'b', 0x30}, {'c', 0x2E}, {'x', 0x2D}};
+  std::deque<platform::KeyStroke> reading = dismissed;
+  reading.insert(reading.end(), high.begin(), high.end());
+  EXPECT_EQ(screen_after(reading, "snap /dev/null\n"), screen_after(dismissed, "snap /dev/null\n"));
+}
+
+}  // namespace
+}  // namespace corvalet
