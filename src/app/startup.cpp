@@ -29,12 +29,7 @@ void Initscreen(Program& p) {
 }
 
 void Intro(Program& p) {
-  auto& g = p.g();
-  g.setbkcolor(0);
-  g.setfillstyle(FillPattern::Empty, 0);
-  g.settextjustify(0, 2);
-  g.settextstyle(FontFace::Gothic, 4);
-  g.setcolor(12);
+  screen::GothicTitleStyle(p);
   Title(p);
 }
 

@@ -32,11 +32,7 @@ void Hea(Program& p, int number) {
   const CardRecord* card = find_card(number);
   if (!card) return;
   auto& g = p.g();
-  g.setbkcolor(0);
-  g.setfillstyle(FillPattern::Empty, 0);
-  g.settextjustify(0, 2);
-  g.settextstyle(FontFace::Gothic, 4);
-  g.setcolor(12);
+  screen::GothicTitleStyle(p);
   g.outtextxy(kPanel_x, 80, card->title);
   if (!card->subtitle.empty()) g.outtextxy(kPanel_x, 120, card->subtitle);
   g.settextstyle(FontFace::Bitmap8x8, 1);

@@ -54,6 +54,15 @@ void DrawTitleLine(Program& p) {
   p.g().outtextxy(0, 8, kTitleLine);
 }
 
+void GothicTitleStyle(Program& p) {
+  auto& g = p.g();
+  g.setbkcolor(0);
+  g.setfillstyle(FillPattern::Empty, 0);
+  g.settextjustify(0, 2);
+  g.settextstyle(platform::FontFace::Gothic, 4);
+  g.setcolor(12);
+}
+
 void MaskMain(Program& p) {
   auto& g = p.g();
   DrawTitleLine(p);
