@@ -5,7 +5,10 @@ set(CORVALET_CP865_8X8 /usr/share/consolefonts/cp865-8x8.psf.gz CACHE FILEPATH "
 set(CORVALET_CP850_8X8 /usr/share/consolefonts/cp850-8x8.psf.gz CACHE FILEPATH "8x8 font with the borrowed glyphs")
 set(CORVALET_8X16 /usr/share/consolefonts/default8x16.psf.gz CACHE FILEPATH "8x16 console font")
 set(CORVALET_GOTHIC /usr/share/hershey-fonts/gothiceng.jhf CACHE FILEPATH "Hershey Gothic font")
-foreach(font ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC})
+set(CORVALET_CP437_NAMES /usr/share/consoletrans/cp437.sfm.gz CACHE FILEPATH "Unicode names of code page 437")
+set(CORVALET_CP850_NAMES /usr/share/consoletrans/cp850.sfm.gz CACHE FILEPATH "Unicode names of code page 850")
+foreach(font ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC}
+             ${CORVALET_CP437_NAMES} ${CORVALET_CP850_NAMES})
   if(NOT EXISTS ${font})
     message(FATAL_ERROR "Font ${font} is missing: apt-get install console-data hershey-fonts-data")
   endif()
@@ -18,6 +21,7 @@ add_custom_command(
   OUTPUT ${CORVALET_FONT_SOURCES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND fontgen ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC}
-          ${CORVALET_FONT_SOURCES}
+          ${CORVALET_CP437_NAMES} ${CORVALET_CP850_NAMES} ${CORVALET_FONT_SOURCES}
   DEPENDS fontgen ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC}
+          ${CORVALET_CP437_NAMES} ${CORVALET_CP850_NAMES}
   COMMENT "Converting fonts")

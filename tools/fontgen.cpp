@@ -44,6 +44,52 @@ std::vector<unsigned char> psf1_glyphs(const std::string& path, int height) {
   return {data.begin() + 4, data.begin() + 4 + static_cast<std::ptrdiff_t>(bytes)};
 }
 
+// Unicode table of a code page: position -> every code point it stands for.
+std::array<std::vector<unsigned>, 256> read_sfm(const std::string& path) {
+  const auto bytes = read_gzip(path);
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  std::array<std::vector<unsigned>, 256> table;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string position;
+    fields >> position;
+    const unsigned pos = std::stoul(position, nullptr, 16);
+    if (pos > 255) continue;
+    for (std::string u; fields >> u;) {
+      if (u.rfind("U+", 0) == 0) table[pos].push_back(std::stoul(u.substr(2), nullptr, 16));
+    }
+  }
+  return table;
+}
+
+bool holds(const std::vector<unsigned>& v, unsigned code) {
+  for (unsigned c : v)
+    if (c == code) return true;
+  return false;
+}
+
+// PSF1 fonts with a Unicode table list, after the glyphs, each glyph's code
+// points as 16-bit values ended by 0xFFFF.
+std::array<std::vector<unsigned>, 256> psf1_unicode(const std::string& path, int height) {
+  const auto data = read_gzip(path);
+  if (data.size() < 4 || !(data[2] & 0x02)) fail(path + " carries no Unicode table");
+  std::array<std::vector<unsigned>, 256> table;
+  std::size_t at = 4 + 256u * static_cast<std::size_t>(height);
+  for (int glyph = 0; glyph < 256 && at + 1 < data.size(); ++glyph) {
+    bool in_sequence = false;
+    while (at + 1 < data.size()) {
+      const unsigned v = data[at] | (data[at + 1] << 8);
+      at += 2;
+      if (v == 0xFFFF) break;
+      if (v == 0xFFFE) in_sequence = true;
+      if (!in_sequence) table[glyph].push_back(v);
+    }
+  }
+  return table;
+}
+
 struct Point {
   int x;
   int y;
@@ -99,17 +145,28 @@ void emit_bitmap(std::ostringstream& out, const char* name, const std::vector<un
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6)
-    fail(
-        "usage: fontgen cp865-8x8.psf.gz cp850-8x8.psf.gz default8x16.psf.gz gothiceng.jhf "
-        "out.cpp");
+  if (argc != 8)
+    fail("usage: fontgen cp865-8x8.psf.gz cp850-8x8.psf.gz default8x16.psf.gz gothiceng.jhf "
+         "cp437.sfm.gz cp850.sfm.gz out.cpp");
+  const auto cp437_names = read_sfm(argv[5]);
+  const auto cp850_names = read_sfm(argv[6]);
   auto font8 = psf1_glyphs(argv[1], 8);
   const auto cp850 = psf1_glyphs(argv[2], 8);
   const auto font16 = psf1_glyphs(argv[3], 16);
   // cent, yen and right guillemet: code page 850 holds them at BD, BE and AF.
   const std::array<std::pair<int, int>, 3> kBorrowed = {{{0x9B, 0xBD}, {0x9D, 0xBE}, {0xAF, 0xAF}}};
-  for (auto [to, from] : kBorrowed)
+  for (auto [to, from] : kBorrowed) {
+    if (cp437_names[to].empty() || !holds(cp850_names[from], cp437_names[to][0]))
+      fail("the borrowed 8x8 glyph " + std::to_string(from) + " is not the character code page 437 needs");
     for (int r = 0; r < 8; ++r) font8[to * 8 + r] = cp850[from * 8 + r];
+  }
+  // The 8x16 font must stand for code page 437 at every position that has a name.
+  const auto names16 = psf1_unicode(argv[3], 16);
+  for (int c = 0; c < 256; ++c) {
+    if (cp437_names[c].empty() || cp437_names[c][0] == 0) continue;  // NUL draws as a blank
+    if (!holds(names16[c], cp437_names[c][0]))
+      fail(std::string(argv[3]) + " glyph " + std::to_string(c) + " is not U+" + std::to_string(cp437_names[c][0]));
+  }
   const auto gothic = read_hershey(argv[4]);
 
   std::ostringstream out;
@@ -127,8 +184,8 @@ int main(int argc, char** argv) {
   }
   out << "}};\n\n}  // namespace corvalet::platform::fonts::data\n";
 
-  std::ofstream file(argv[5]);
+  std::ofstream file(argv[7]);
   file << out.str();
-  if (!file) fail(std::string("cannot write ") + argv[5]);
+  if (!file) fail(std::string("cannot write ") + argv[7]);
   return 0;
 }

@@ -10,8 +10,8 @@
 #include "app/environment.h"
 #include "app/run.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/printers/channel.h"
 #include "platform/sdl/sdl_backend.h"
-#include "print/printer_channel.h"
 
 namespace {
 
@@ -53,6 +53,6 @@ int main() {
     return 1;
   }
   platform::Pc pc(std::move(backend), env.pc);
-  pc.attach_printer(print::open_printer_channel(env.printer));
+  pc.attach_printer(platform::open_printer_channel(env.printer));
   return app::run_program(pc);
 }

@@ -7,6 +7,11 @@
 
 namespace corvalet::platform {
 
+// Status bytes as the BIOS printer service reports them.
+inline constexpr std::uint8_t kPrinterReady = 0x90;        // not busy, selected
+inline constexpr std::uint8_t kPrinterNotSelected = 0x80;  // not busy, off line or absent
+inline constexpr std::uint8_t kPrinterOutOfPaper = 0x38;   // paper out, selected, I/O error
+
 class Printer {
  public:
   virtual ~Printer() = default;

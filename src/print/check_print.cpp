@@ -1,9 +1,32 @@
 #include "print/check_print.h"
 
 #include "app/program.h"
+#include "platform/printer.h"
+#include "print/printer_error.h"
+#include "print/printout.h"
 
 namespace corvalet::print {
+namespace {
 
-std::optional<ScreenId> CheckPrint(Program&) { return std::nullopt; }
+// One fresh read of the first parallel port's status; no channel at all is a
+// printer that is not there.
+std::uint8_t read_printer_status(Program& p) {
+  platform::Printer* printer = p.pc.printer();
+  return printer ? printer->status() : platform::kPrinterNotSelected;
+}
+
+}  // namespace
+
+std::optional<ScreenId> CheckPrint(Program& p) {
+  // Three reads, each with its own test: a status that changes between them
+  // is judged read by read.
+  if (read_printer_status(p) == platform::kPrinterNotSelected) return Error(p);
+  if (read_printer_status(p) == platform::kPrinterOutOfPaper) return Error(p);
+  if (read_printer_status(p) != platform::kPrinterReady) return Error(p);
+  // A printout the printer did not take in full is reported like a printer
+  // that was not ready, rather than passing for a success.
+  if (!Print(p)) return Error(p);
+  return std::nullopt;
+}
 
 }  // namespace corvalet::print

@@ -6,6 +6,7 @@
 #include "spreads/catalogue.h"
 #include "spreads/mouse_cells.h"
 #include "support/harness.h"
+#include "support/recording_printer.h"
 
 namespace corvalet {
 namespace {
@@ -129,6 +130,19 @@ TEST(MouseReadings, ModeCellSwitchesToKeyboardAndWComesBack) {
   const auto r = run_mouse("key x\nclick 40 27\nkey a\nkey esc\nkey w\nclick 40 10\n");
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.state.opt, 1) << "A on the keyboard menu started the keyboard Star spread";
+}
+
+TEST(MouseReadings, PrintCellPrintsOncePerClick) {
+  auto log = std::make_shared<testing::PrinterLog>();
+  RunOptions o;
+  o.mouse = true;
+  o.printer = std::make_unique<testing::RecordingPrinter>(log);
+  // A long press on "P. Print", then a second click.
+  const auto r = testing::run_script(
+      "key x\nclick 480 43\nmove 40 27\npress\nwait 800\nrelease\nclick 40 27\nkey q\n", std::move(o));
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(log->jobs, 2);
+  EXPECT_EQ(r.state.SendBack, 10);
 }
 
 TEST(MouseReadings, AHeldButtonDoesNotDismissTheCardItRevealed) {

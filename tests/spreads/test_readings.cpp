@@ -6,6 +6,7 @@
 #include "deck/shuffle.h"
 #include "spreads/catalogue.h"
 #include "support/harness.h"
+#include "support/recording_printer.h"
 
 namespace corvalet {
 namespace {
@@ -24,13 +25,20 @@ bool colour_in_row(const testing::RunResult& r, int x0, int x1, int y0, int y1, 
 
 TEST(Readings, CelticCrossRoadOfOneReading) {
   const auto deal = deck::deal_for_time(kClock);
-  const auto r = run_script("key x\nkey b\nkey c\nkey x\nkey p\nkey esc\nkey q\n");
+  auto log = std::make_shared<testing::PrinterLog>();
+  RunOptions o;
+  o.printer = std::make_unique<testing::RecordingPrinter>(log);
+  const auto r = run_script("key x\nkey b\nkey c\nkey x\nkey p\nkey esc\nkey q\n", std::move(o));
   EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(log->jobs, 1);
+  EXPECT_EQ(log->bytes.rfind("THE CELTIC CROSS SPREAD \n\n\n\r", 0), 0u);
   EXPECT_EQ(r.state.opt, 3);
   EXPECT_EQ(r.state.pattern, 2);
   EXPECT_EQ(r.state.SendBack, 19);
   EXPECT_EQ(r.state.CardNo, deal.cards[2]);
-  EXPECT_EQ(r.state.Positive, deal.orientations[2]);
+  // The printout leaves the last position's card and orientation behind.
+  EXPECT_EQ(r.state.Positive, deal.orientations[9]);
+  EXPECT_EQ(r.state.CardNumber_printing, deal.cards[9]);
   for (int k = 0; k < 13; ++k) {
     EXPECT_EQ(r.state.CardNumber[k], deal.cards[k]);
     EXPECT_EQ(r.state.P[k], deal.orientations[k]);

@@ -1,0 +1,18 @@
+#pragma once
+// A print queue of the print server, through libcups. Each printout is one
+// job, sent as plain text so that the server's filters can render it for any
+// printer; a raw queue hands the bytes on as they are.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/printer.h"
+
+namespace corvalet::platform {
+
+// The named queue, or the user's default queue when `queue` is empty. Without
+// libcups in the build the queue always reads as not selected.
+std::unique_ptr<Printer> make_cups_printer(std::optional<std::string> queue);
+
+}  // namespace corvalet::platform

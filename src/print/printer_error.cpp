@@ -1,0 +1,22 @@
+#include "print/printer_error.h"
+
+#include "app/program.h"
+#include "spreads/catalogue.h"
+#include "spreads/navigation.h"
+
+namespace corvalet::print {
+
+ScreenId Error(Program& p) {
+  auto& g = p.g();
+  g.setcolor(15);
+  g.outtextxy(5, 400, "Error occurred with printer");
+  g.outtextxy(5, 420, "Press any key to continue...");
+  spreads::WaitAnyKey(p);
+  // The menu screens keep a black fill in force, solid or empty, so the bar
+  // clears to black without choosing a style of its own.
+  g.bar(5, 400, 227, 428);
+  const bool from_mouse_menu = p.state.SendBack >= 1 && p.state.SendBack <= spreads::kSpreads;
+  return from_mouse_menu ? ScreenId::PositionMouse : ScreenId::PositionKeyboard;
+}
+
+}  // namespace corvalet::print

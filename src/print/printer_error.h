@@ -1,0 +1,17 @@
+#pragma once
+// The printer error screen.
+
+#include "app/screen.h"
+
+namespace corvalet {
+struct Program;
+}
+
+namespace corvalet::print {
+
+// Two lines at the foot of the screen until a key, then erased; gives the
+// position menu to go back into: the mouse one for the mouse print codes
+// (1..11), else the keyboard one.
+ScreenId Error(Program& p);
+
+}  // namespace corvalet::print

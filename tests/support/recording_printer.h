@@ -1,0 +1,46 @@
+#pragma once
+// A printer for tests: it answers status reads from a list and keeps every
+// byte it is given, in a log the test still holds once the program owns the
+// printer.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/printer.h"
+
+namespace corvalet::testing {
+
+struct PrinterLog {
+  std::deque<std::uint8_t> statuses;  // answered in order; then ready
+  int status_reads = 0;
+  int jobs = 0;
+  bool refuse_jobs = false;  // end_job reports the job lost
+  std::string bytes;
+};
+
+class RecordingPrinter final : public platform::Printer {
+ public:
+  explicit RecordingPrinter(std::shared_ptr<PrinterLog> log) : log_(std::move(log)) {}
+  std::uint8_t status() override {
+    ++log_->status_reads;
+    if (log_->statuses.empty()) return platform::kPrinterReady;
+    const std::uint8_t s = log_->statuses.front();
+    log_->statuses.pop_front();
+    return s;
+  }
+  void begin_job() override { ++log_->jobs; }
+  void write(std::string_view bytes) override { log_->bytes.append(bytes); }
+  bool end_job() override { return !log_->refuse_jobs; }
+
+ private:
+  std::shared_ptr<PrinterLog> log_;
+};
+
+inline std::unique_ptr<platform::Printer> recording_printer(
+    const std::shared_ptr<PrinterLog>& log) {
+  return std::make_unique<RecordingPrinter>(log);
+}
+
+}  // namespace corvalet::testing
