@@ -66,7 +66,7 @@ void Main(Program& p) {
   g.setcolor(2);
   g.outtextxy(200, 455, "Press any key to continue...");
   p.pc.delay(1000);
-  p.pc.getch();
+  devices::WaitAnyKey(p);
   screen::EraseText(p);
   screen::Deck1(p);
   screen::Deck(p);

@@ -16,6 +16,10 @@ std::int16_t Get_One_Char(Program& p) {
   return p.state.CurKey;
 }
 
+void WaitAnyKey(Program& p) {
+  if (p.pc.getch() == 0) p.pc.getch();
+}
+
 bool mouse_test(Program& p) { return p.pc.mouse_reset() == 0xFFFF; }
 void cursor_on(Program& p) { p.pc.mouse_show(); }
 void cursor_off(Program& p) { p.pc.mouse_hide(); }

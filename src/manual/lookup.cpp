@@ -42,7 +42,7 @@ void show_card(Program& p) {
   screen::EraseBoth(p);
   screen::Display4(p);
   deck::Hea(p, p.state.CardNo);
-  spreads::WaitAnyKey(p);
+  devices::WaitAnyKey(p);
 }
 
 // Back from a shown card: the side picture where the card was.

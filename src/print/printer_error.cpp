@@ -1,6 +1,7 @@
 #include "print/printer_error.h"
 
 #include "app/program.h"
+#include "devices/input.h"
 #include "spreads/catalogue.h"
 #include "spreads/navigation.h"
 
@@ -11,7 +12,7 @@ ScreenId Error(Program& p) {
   g.setcolor(15);
   g.outtextxy(5, 400, "Error occurred with printer");
   g.outtextxy(5, 420, "Press any key to continue...");
-  spreads::WaitAnyKey(p);
+  devices::WaitAnyKey(p);
   // The menu screens keep a black fill in force, solid or empty, so the bar
   // clears to black without choosing a style of its own.
   g.bar(5, 400, 227, 428);

@@ -29,7 +29,7 @@ ScreenId MainOpts(Program& p) {
       case 'Z':
         screen::EraseText(p);
         Wisdom(p);
-        WaitAnyKey(p);
+        devices::WaitAnyKey(p);
         screen::EraseText(p);
         screen::Deck(p);
         break;

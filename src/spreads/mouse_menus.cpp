@@ -65,7 +65,7 @@ ScreenId MMainOpts(Program& p) {
         devices::cursor_off(p);
         screen::EraseText(p);
         Wisdom(p);
-        WaitAnyKey(p);
+        devices::WaitAnyKey(p);
         screen::EraseText(p);
         screen::Deck(p);
         devices::cursor_on(p);
@@ -122,7 +122,7 @@ ScreenId MPositionOpts(Program& p) {
         devices::cursor_off(p);
         screen::EraseText(p);
         DrawHelp(p, spread->prefix);
-        WaitAnyKey(p);
+        devices::WaitAnyKey(p);
         screen::EraseText(p);
         deck::Pattern(p);
         devices::cursor_on(p);

@@ -57,11 +57,6 @@ ScreenId SpreadStart(Program& p, const Spread& spread, Mode mode) {
   return mode == Mode::Keyboard ? ScreenId::PositionKeyboard : ScreenId::PositionMouse;
 }
 
-void WaitAnyKey(Program& p) {
-  // An extended key arrives as two bytes; both belong to the one keystroke.
-  if (p.pc.getch() == 0) p.pc.getch();
-}
-
 void DrawHeading(Program& p, const Spread& spread, int position, Mode mode) {
   const Position& pos = spread.positions[static_cast<std::size_t>(position - 1)];
   if (!pos.heading_first.empty()) p.g().outtextxy(230, 200, pos.heading_first);

@@ -23,8 +23,6 @@ void ReadScreen(Program& p);
 std::optional<ScreenId> Opt(Program& p);
 // The ten steps of a spread start; gives the position menu to enter.
 ScreenId SpreadStart(Program& p, const Spread& spread, Mode mode);
-// A wait for any one key: the key is read whole and dropped.
-void WaitAnyKey(Program& p);
 // The position heading of a revealed card, one line or two.
 void DrawHeading(Program& p, const Spread& spread, int position, Mode mode);
 

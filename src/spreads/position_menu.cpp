@@ -22,7 +22,7 @@ ScreenId PositionOpts(Program& p) {
     if (key >= 'A' && position <= spread->position_count()) {
       deck::PicIntN(p, position);
       DrawHeading(p, *spread, position, Mode::Keyboard);
-      WaitAnyKey(p);
+      devices::WaitAnyKey(p);
       if (auto next = Opt(p)) return *next;
       continue;
     }
@@ -34,7 +34,7 @@ ScreenId PositionOpts(Program& p) {
       case 'Z':
         screen::EraseText(p);
         DrawHelp(p, spread->prefix);
-        WaitAnyKey(p);
+        devices::WaitAnyKey(p);
         screen::EraseText(p);
         deck::Pattern(p);
         break;

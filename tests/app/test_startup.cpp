@@ -42,6 +42,15 @@ TEST(Startup, AMouseDriverLeadsToMouseMode) {
   EXPECT_EQ(r.state.mouseyn, 1);
 }
 
+TEST(Startup, AnExtendedKeyEndsTheNoticeWhole) {
+  // Its second byte must not be left to close the next page at once.
+  const auto r = run_script("key f1\nkey z\nsnap /dev/null\n");
+  EXPECT_EQ(r.exit_code, 3);
+  bool prompt = false;
+  for (int x = 200; x < 420; ++x) prompt = prompt || r.pixel(x, 458) == 2;
+  EXPECT_TRUE(prompt);
+}
+
 TEST(Startup, TheCloseButtonEndsLikeQ) {
   EXPECT_EQ(run_script("key x\nclose\n").exit_code, 0);
   EXPECT_EQ(run_script("close\n").exit_code, 0);  // during the notice page's wait
