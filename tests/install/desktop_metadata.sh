@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The desktop entry, the AppStream metainfo, the icons and the manual page as
+# a desktop and its software centre read them.
+set -euo pipefail
+# shellcheck source=tests/install/installed_run.bash
+source "$(dirname "$0")/installed_run.bash"
+packaging="$CORVALET_SOURCE/packaging"
+configured="$CORVALET_BUILD/packaging"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+desktop=$(compgen -G "$configured/*.desktop") || fail "no configured desktop entry in $configured"
+metainfo=$(compgen -G "$configured/*.metainfo.xml") || fail "no configured metainfo in $configured"
+
+desktop-file-validate "$desktop" >"$tmp/desktop.log" 2>&1 ||
+  fail "desktop-file-validate: $(cat "$tmp/desktop.log")"
+appstreamcli validate --no-net "$metainfo" >"$tmp/metainfo.log" 2>&1 ||
+  fail "appstreamcli validate: $(cat "$tmp/metainfo.log")"
+# The launchable must be the desktop entry that is installed beside it.
+grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $(basename "$desktop")"
+
+# Every screenshot the metainfo names is committed, at the size it claims.
+names=$(grep -o 'screenshots/[a-z-]*\.png' "$metainfo" | sed 's|screenshots/||')
+[[ -n $names ]] || fail "the metainfo names no screenshots"
+for name in $names; do
+  file "$packaging/screenshots/$name" | grep -q '640 x 480' ||
+    fail "screenshot $name is missing or not 640x480"
+done
+
+for size in 16 32 48 64 128 256; do
+  file "$packaging/icons/corvalet-$size.png" | grep -q "$size x $size, 8-bit/color RGBA" ||
+    fail "icon corvalet-$size.png is not a ${size}x$size RGBA PNG"
+done
+
+MANWIDTH=80 man --warnings -l "$configured/corvalet.6" >"$tmp/man.txt" 2>"$tmp/man.log" ||
+  fail "man -l failed: $(cat "$tmp/man.log")"
+[[ ! -s $tmp/man.log ]] || fail "the manual page renders with warnings: $(cat "$tmp/man.log")"
+for section in KEYS MOUSE PRINTING ENVIRONMENT; do
+  grep -q "^$section" "$tmp/man.txt" || fail "the manual page has no $section section"
+done
+
+echo "1 passed, 0 failed"

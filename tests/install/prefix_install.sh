@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix, moves the tree elsewhere, and runs the
+# launcher from a folder of the user's: the program must still find its
+# pictures and its music program.
+set -euo pipefail
+# shellcheck source=tests/install/installed_run.bash
+source "$(dirname "$0")/installed_run.bash"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+cmake --install "$CORVALET_BUILD" --prefix "$tmp/first" >"$tmp/install.log" ||
+  fail "cmake --install failed: $(tail -5 "$tmp/install.log")"
+mv "$tmp/first" "$tmp/moved"
+prefix="$tmp/moved"
+
+for file in bin/corvalet libexec/corvalet/corvalet share/corvalet/pictures/card.put \
+  share/corvalet/pictures/maidam.put share/corvalet/pictures/s44.put \
+  share/corvalet/music/MUSIC share/corvalet/music/corvalet-player share/corvalet/music/SBSIM \
+  share/corvalet/music/tunes/tune01.mid share/man/man6/corvalet.6.gz \
+  share/icons/hicolor/16x16/apps/corvalet.png share/icons/hicolor/256x256/apps/corvalet.png; do
+  [[ -e $prefix/$file ]] || fail "not installed: $file"
+done
+compgen -G "$prefix/share/applications/*.desktop" >/dev/null || fail "no desktop entry installed"
+compgen -G "$prefix/share/metainfo/*.metainfo.xml" >/dev/null || fail "no metainfo installed"
+# Only the launcher goes on the user's PATH.
+[[ $(ls "$prefix/bin") == corvalet ]] || fail "bin/ holds more than the launcher: $(ls "$prefix/bin")"
+
+launcher="$prefix/bin/corvalet"
+"$launcher" --help >"$tmp/help" || fail "--help exited $?"
+grep -q '^Usage: corvalet' "$tmp/help" || fail "--help printed no usage"
+version=$("$launcher" --version) || fail "--version exited $?"
+[[ $version =~ ^corvalet\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+code=0
+"$launcher" --fullscreen 2>/dev/null || code=$?
+[[ $code == 2 ]] || fail "an unknown argument should exit 2, not $code"
+
+check_installed_run "$launcher" "$tmp/run"
+
+# With the music turned off the program finds no music driver and sends no
+# command line.
+rm -f "$tmp/run/music.log"
+printf 'key x\nkey q\n' >"$tmp/run/user/quiet"
+(cd "$tmp/run/user" &&
+  env PATH=/usr/bin:/bin COMSPEC="$tmp/run/shell" CORVALET_MUSIC=0 CORVALET_VIDEO=headless \
+    CORVALET_SCRIPT=quiet "$launcher") || fail "the run without music ended with $?"
+[[ ! -e $tmp/run/music.log ]] || fail "CORVALET_MUSIC=0 still sent: $(cat "$tmp/run/music.log")"
+
+# A printout file named relative to the user's folder lands there.
+printf 'key x\nkey a\nkey p\nkey q\n' >"$tmp/run/user/print"
+(cd "$tmp/run/user" &&
+  env PATH=/usr/bin:/bin CORVALET_MUSIC=0 CORVALET_VIDEO=headless CORVALET_SCRIPT=print \
+    CORVALET_PRINTER=readings.txt "$launcher") || fail "the printing run ended with $?"
+grep -q "THE STAR SPREAD" "$tmp/run/user/readings.txt" 2>/dev/null ||
+  fail "the printout did not land in readings.txt in the user's folder"
+
+echo "1 passed, 0 failed"
