@@ -7,4 +7,8 @@ bash "$root/tools/deps.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j"$(nproc)" --target corvalet MUSIC
 cd "$root/data/pictures"
-PATH="$root/build/music:$PATH" exec "$root/build/corvalet"
+code=0
+PATH="$root/build/music:$PATH" "$root/build/corvalet" || code=$?
+# The program leaves its tune playing when it ends; stop it with the window.
+"$root/build/music/MUSIC" /Q /STOP || true
+exit "$code"
