@@ -10,6 +10,7 @@
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/frame_expand.h"
 #include "platform/surface.h"
 
 namespace corvalet::platform {
@@ -59,10 +60,7 @@ class SdlBackend final : public Backend {
 
   void present(const Surface& surface) override {
     if (surface.in_graphics_mode()) {
-      const auto colours = surface.palette().argb8888();
-      const auto& pixels = surface.pixels();
-      std::transform(pixels.begin(), pixels.end(), frame_argb_.begin(),
-                     [&colours](std::uint8_t index) { return colours[index & 15]; });
+      expand_frame(surface, frame_argb_.data(), kScreenWidth);
     } else {
       frame_argb_.fill(kOpaqueBlack);
     }
