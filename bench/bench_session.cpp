@@ -47,15 +47,16 @@ void WholeSession(benchmark::State& state) {
     auto parsed = platform::headless::parse_script(session.script);
     platform::PcSettings settings;
     settings.frozen_time = 1000000;
-    platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)), settings);
+    platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)),
+                    settings);
     Program program{pc};
     if (app::run_program(program) != 0) state.SkipWithError("session did not end with Q");
   }
   std::filesystem::current_path(old);
   state.counters["screen_changes"] = session.screen_changes;
-  state.counters["per_screen_change_ns"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * session.screen_changes,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_screen_change_ns"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * session.screen_changes,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(WholeSession)->Unit(benchmark::kMillisecond);
 

@@ -146,8 +146,9 @@ void emit_bitmap(std::ostringstream& out, const char* name, const std::vector<un
 
 int main(int argc, char** argv) {
   if (argc != 8)
-    fail("usage: fontgen cp865-8x8.psf.gz cp850-8x8.psf.gz default8x16.psf.gz gothiceng.jhf "
-         "cp437.sfm.gz cp850.sfm.gz out.cpp");
+    fail(
+        "usage: fontgen cp865-8x8.psf.gz cp850-8x8.psf.gz default8x16.psf.gz gothiceng.jhf "
+        "cp437.sfm.gz cp850.sfm.gz out.cpp");
   const auto cp437_names = read_sfm(argv[5]);
   const auto cp850_names = read_sfm(argv[6]);
   auto font8 = psf1_glyphs(argv[1], 8);
@@ -157,7 +158,8 @@ int main(int argc, char** argv) {
   const std::array<std::pair<int, int>, 3> kBorrowed = {{{0x9B, 0xBD}, {0x9D, 0xBE}, {0xAF, 0xAF}}};
   for (auto [to, from] : kBorrowed) {
     if (cp437_names[to].empty() || !holds(cp850_names[from], cp437_names[to][0]))
-      fail("the borrowed 8x8 glyph " + std::to_string(from) + " is not the character code page 437 needs");
+      fail("the borrowed 8x8 glyph " + std::to_string(from) +
+           " is not the character code page 437 needs");
     for (int r = 0; r < 8; ++r) font8[to * 8 + r] = cp850[from * 8 + r];
   }
   // The 8x16 font must stand for code page 437 at every position that has a name.
@@ -165,7 +167,8 @@ int main(int argc, char** argv) {
   for (int c = 0; c < 256; ++c) {
     if (cp437_names[c].empty() || cp437_names[c][0] == 0) continue;  // NUL draws as a blank
     if (!holds(names16[c], cp437_names[c][0]))
-      fail(std::string(argv[3]) + " glyph " + std::to_string(c) + " is not U+" + std::to_string(cp437_names[c][0]));
+      fail(std::string(argv[3]) + " glyph " + std::to_string(c) + " is not U+" +
+           std::to_string(cp437_names[c][0]));
   }
   const auto gothic = read_hershey(argv[4]);
 

@@ -15,7 +15,9 @@
 
 namespace {
 
-const char* get_env(const char* name) { return std::getenv(name); }
+const char* get_env(const char* name) {
+  return std::getenv(name);
+}
 
 std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::Environment& env) {
   using namespace corvalet;

@@ -111,7 +111,8 @@ constexpr std::array<L, 13> k11 = {{
     {'F', 560, 300, true, {560, 392, 626, 394}, 550, 300},
 }};
 
-constexpr std::array<std::span<const L>, 11> kLayouts = {k1, k2, k3, k4, k5, k6, k7, k8, k9, k10, k11};
+constexpr std::array<std::span<const L>, 11> kLayouts = {k1, k2, k3, k4,  k5, k6,
+                                                         k7, k8, k9, k10, k11};
 
 constexpr int kCircleRow_y = 216;
 constexpr int kFrameWait_ms = 100;

@@ -39,6 +39,8 @@ void Shuffle(Program& p) {
   for (int k = 0; k < 13; ++k) p.state.CardNumber[k] = perm[k + 1];
 }
 
-void PosNeg(Program& p) { draw_orientations(p.pc.rng(), p.state.P); }
+void PosNeg(Program& p) {
+  draw_orientations(p.pc.rng(), p.state.P);
+}
 
 }  // namespace corvalet::deck

@@ -17,7 +17,7 @@ namespace corvalet::deck {
 struct Deal {
   std::array<std::int16_t, 13> cards{};
   std::array<std::int32_t, 13> orientations{};  // 1 upright, 2 reversed
-  std::int16_t set_aside = 0;                    // element 0 of the permutation
+  std::int16_t set_aside = 0;                   // element 0 of the permutation
 };
 
 // The deal the generator makes when seeded with the low 16 bits of `seconds`;

@@ -20,11 +20,21 @@ void WaitAnyKey(Program& p) {
   if (p.pc.getch() == 0) p.pc.getch();
 }
 
-bool mouse_test(Program& p) { return p.pc.mouse_reset() == 0xFFFF; }
-void cursor_on(Program& p) { p.pc.mouse_show(); }
-void cursor_off(Program& p) { p.pc.mouse_hide(); }
-int leftb_pressed(Program& p) { return p.pc.mouse_status().buttons & 1; }
-std::uint32_t left_presses(Program& p) { return p.pc.mouse_status().presses; }
+bool mouse_test(Program& p) {
+  return p.pc.mouse_reset() == 0xFFFF;
+}
+void cursor_on(Program& p) {
+  p.pc.mouse_show();
+}
+void cursor_off(Program& p) {
+  p.pc.mouse_hide();
+}
+int leftb_pressed(Program& p) {
+  return p.pc.mouse_status().buttons & 1;
+}
+std::uint32_t left_presses(Program& p) {
+  return p.pc.mouse_status().presses;
+}
 void mouse_position(Program& p, std::int16_t* x, std::int16_t* y) {
   const auto s = p.pc.mouse_status();
   *x = s.x;

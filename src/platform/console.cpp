@@ -47,6 +47,8 @@ void Console::write_char_attr(Surface& surface, std::uint8_t character, std::uin
   put(surface, character, attribute);
 }
 
-Console::Cell Console::read_char_attr() const { return cells_[row_][column_]; }
+Console::Cell Console::read_char_attr() const {
+  return cells_[row_][column_];
+}
 
 }  // namespace corvalet::platform

@@ -22,6 +22,7 @@ void run_command(std::string_view line, const char* comspec);
 
 // The whole of a regular file, or nothing when it is missing, unreadable, not
 // a regular file or longer than max_bytes.
-std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& name, std::size_t max_bytes);
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& name,
+                                                         std::size_t max_bytes);
 
 }  // namespace corvalet::platform

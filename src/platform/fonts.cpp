@@ -10,14 +10,20 @@ constexpr int kGothicTop = -12;  // font units of a capital's top
 // inside the text area. Heights stay at the design scale.
 constexpr int kNarrowNum = 7;
 constexpr int kNarrowDen = 8;
-constexpr int narrow(int units) { return (units * kNarrowNum + (units >= 0 ? kNarrowDen / 2 : -kNarrowDen / 2)) / kNarrowDen; }
+constexpr int narrow(int units) {
+  return (units * kNarrowNum + (units >= 0 ? kNarrowDen / 2 : -kNarrowDen / 2)) / kNarrowDen;
+}
 const data::StrokedGlyph& gothic_glyph(unsigned char c) {
   return data::kGothic[(c >= 32 && c <= 126) ? c - 32 : 0];
 }
 }  // namespace
 
-const std::array<Glyph8x8, 256>& cp437_8x8() { return data::kFont8x8; }
-const std::array<Glyph8x16, 256>& cp437_8x16() { return data::kFont8x16; }
+const std::array<Glyph8x8, 256>& cp437_8x8() {
+  return data::kFont8x8;
+}
+const std::array<Glyph8x16, 256>& cp437_8x16() {
+  return data::kFont8x16;
+}
 
 std::vector<Segment> gothic_layout(std::string_view text, int x, int y) {
   std::vector<Segment> out;

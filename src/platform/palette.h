@@ -41,8 +41,9 @@ class Palette {
   }
   void set_colour_register(int reg, int r, int g, int b) {
     if (reg < 0 || reg >= kColourRegisters) return;
-    colour_registers_[reg] = Rgb{static_cast<std::uint8_t>(r & 63), static_cast<std::uint8_t>(g & 63),
-                                 static_cast<std::uint8_t>(b & 63)};
+    colour_registers_[reg] =
+        Rgb{static_cast<std::uint8_t>(r & 63), static_cast<std::uint8_t>(g & 63),
+            static_cast<std::uint8_t>(b & 63)};
   }
   int register_value(int index) const { return registers_[index & 15]; }
   Rgb colour(int index) const { return colour_registers_[registers_[index & 15]]; }
@@ -61,9 +62,22 @@ constexpr std::uint8_t scale_level(std::uint8_t level63) {
 // The program's own colours as they show once start-up has set its palette; the
 // picture tools map art onto exactly these.
 inline constexpr std::array<Rgb, kColours> kProgramColours = {{
-    {0, 0, 0},    {0, 0, 42},   {42, 0, 0},   {63, 42, 21}, {0, 42, 0},   {21, 63, 21},
-    {42, 21, 0},  {63, 63, 21}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {42, 21, 0},
-    {0, 42, 42},  {21, 63, 63}, {42, 42, 42}, {63, 63, 63},
+    {0, 0, 0},
+    {0, 0, 42},
+    {42, 0, 0},
+    {63, 42, 21},
+    {0, 42, 0},
+    {21, 63, 21},
+    {42, 21, 0},
+    {63, 63, 21},
+    {21, 21, 21},
+    {21, 21, 63},
+    {21, 63, 21},
+    {42, 21, 0},
+    {0, 42, 42},
+    {21, 63, 63},
+    {42, 42, 42},
+    {63, 63, 63},
 }};
 
 }  // namespace corvalet::platform

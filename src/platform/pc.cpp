@@ -16,7 +16,9 @@ Pc::Pc(std::unique_ptr<Backend> backend, PcSettings settings)
 
 Pc::~Pc() = default;
 
-void Pc::attach_printer(std::unique_ptr<Printer> printer) { printer_ = std::move(printer); }
+void Pc::attach_printer(std::unique_ptr<Printer> printer) {
+  printer_ = std::move(printer);
+}
 
 void Pc::present_if_changed() {
   if (surface_.generation() == presented_generation_) return;
@@ -118,7 +120,8 @@ void Pc::system(std::string_view line) {
   run_command(line, settings_.comspec ? settings_.comspec->c_str() : nullptr);
 }
 
-std::optional<std::vector<std::uint8_t>> Pc::read_file(const std::string& name, std::size_t max_bytes) {
+std::optional<std::vector<std::uint8_t>> Pc::read_file(const std::string& name,
+                                                       std::size_t max_bytes) {
   return read_whole_file(name, max_bytes);
 }
 

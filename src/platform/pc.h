@@ -68,7 +68,8 @@ class Pc final : private InputSink {
 
   std::optional<std::string> searchpath(std::string_view name) const;
   void system(std::string_view line);
-  std::optional<std::vector<std::uint8_t>> read_file(const std::string& name, std::size_t max_bytes);
+  std::optional<std::vector<std::uint8_t>> read_file(const std::string& name,
+                                                     std::size_t max_bytes);
 
   // The printer channel; absent until one is attached.
   void attach_printer(std::unique_ptr<Printer> printer);

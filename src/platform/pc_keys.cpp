@@ -9,10 +9,10 @@ namespace {
 // Scan code of the key that carries each printable character (US layout).
 constexpr std::uint8_t scan_of(char c) {
   constexpr std::string_view rows[] = {
-      "1234567890-=",   // 0x02..0x0D
-      "qwertyuiop[]",   // 0x10..0x1B
-      "asdfghjkl;'`",   // 0x1E..0x29
-      "\\zxcvbnm,./",   // 0x2B..0x35
+      "1234567890-=",  // 0x02..0x0D
+      "qwertyuiop[]",  // 0x10..0x1B
+      "asdfghjkl;'`",  // 0x1E..0x29
+      "\\zxcvbnm,./",  // 0x2B..0x35
   };
   constexpr std::string_view shifted[] = {
       "!@#$%^&*()_+",

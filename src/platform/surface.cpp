@@ -86,7 +86,8 @@ void Surface::line(int x0, int y0, int x1, int y1) {
   int err = dx + dy;
   for (;;) {
     if (on_screen(x0, y0))
-      pixels_[static_cast<std::size_t>(y0) * kScreenWidth + x0] = static_cast<std::uint8_t>(colour_);
+      pixels_[static_cast<std::size_t>(y0) * kScreenWidth + x0] =
+          static_cast<std::uint8_t>(colour_);
     if (x0 == x1 && y0 == y1) break;
     const int e2 = 2 * err;
     if (e2 >= dy) {
@@ -111,7 +112,8 @@ void Surface::rectangle(int left, int top, int right, int bottom) {
 void Surface::floodfill(int x, int y, int border_colour) {
   border_colour &= 15;
   if (!on_screen(x, y) || getpixel(x, y) == border_colour) return;
-  const auto fill = static_cast<std::uint8_t>(fill_pattern_ == FillPattern::Solid ? fill_colour_ : 0);
+  const auto fill =
+      static_cast<std::uint8_t>(fill_pattern_ == FillPattern::Solid ? fill_colour_ : 0);
   // Visited marks keep the fill finite when the fill colour differs from the
   // border and already occurs inside the area.
   std::vector<bool> seen(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, false);
@@ -175,7 +177,8 @@ void Surface::outtextxy(int x, int y, std::string_view text) {
           for (int dx = 0; dx < size; ++dx) {
             const int px = cx + col * size + dx;
             const int py = y + row * size + dy;
-            if (on_screen(px, py)) pixels_[static_cast<std::size_t>(py) * kScreenWidth + px] = colour;
+            if (on_screen(px, py))
+              pixels_[static_cast<std::size_t>(py) * kScreenWidth + px] = colour;
           }
         }
       }

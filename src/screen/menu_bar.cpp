@@ -9,8 +9,18 @@ namespace corvalet::screen {
 namespace {
 
 constexpr std::array<std::pair<char32_t, unsigned char>, 12> kFrame = {{
-    {U'╔', 0xC9}, {U'╗', 0xBB}, {U'╚', 0xC8}, {U'╝', 0xBC}, {U'═', 0xCD}, {U'║', 0xBA},
-    {U'╦', 0xCB}, {U'╩', 0xCA}, {U'╠', 0xCC}, {U'╣', 0xB9}, {U'╬', 0xCE}, {U'█', 0xDB},
+    {U'╔', 0xC9},
+    {U'╗', 0xBB},
+    {U'╚', 0xC8},
+    {U'╝', 0xBC},
+    {U'═', 0xCD},
+    {U'║', 0xBA},
+    {U'╦', 0xCB},
+    {U'╩', 0xCA},
+    {U'╠', 0xCC},
+    {U'╣', 0xB9},
+    {U'╬', 0xCE},
+    {U'█', 0xDB},
 }};
 
 }  // namespace
@@ -63,12 +73,18 @@ const MenuBar& main_menu_bar() {
         c[0],
         c[1],
         c[2],
-        to_cp437("║ W. Mouse║                  Card Spread Selection Menu              ║ Z. Info ║"),
-        to_cp437("╠═════════╩═╦═══════════╦═════════════════╦═══════════╦══════════╦═══╩═════════╣"),
-        to_cp437("║ A. Star   ║ B. Celtic ║ C. Quest & Ans  ║ D. Daily  ║ E. 3 PPF ║ F. Classic  ║"),
-        to_cp437("╠═══════════╬═══════════╬═════════════════╬═══════════╬══════════╬═════════════╣"),
-        to_cp437("║ G. Planet ║ H. French ║ I. Consequences ║ J. Weekly ║ K. 9 PPF ║ L. Manual   ║"),
-        to_cp437("╚═══════════╩═══════════╩═════════════════╩═══════════╩══════════╩═════════════╝"),
+        to_cp437(
+            "║ W. Mouse║                  Card Spread Selection Menu              ║ Z. Info ║"),
+        to_cp437(
+            "╠═════════╩═╦═══════════╦═════════════════╦═══════════╦══════════╦═══╩═════════╣"),
+        to_cp437(
+            "║ A. Star   ║ B. Celtic ║ C. Quest & Ans  ║ D. Daily  ║ E. 3 PPF ║ F. Classic  ║"),
+        to_cp437(
+            "╠═══════════╬═══════════╬═════════════════╬═══════════╬══════════╬═════════════╣"),
+        to_cp437(
+            "║ G. Planet ║ H. French ║ I. Consequences ║ J. Weekly ║ K. 9 PPF ║ L. Manual   ║"),
+        to_cp437(
+            "╚═══════════╩═══════════╩═════════════════╩═══════════╩══════════╩═════════════╝"),
     };
   }();
   return bar;

@@ -23,7 +23,8 @@ std::optional<std::vector<std::uint8_t>> LoadPicture(Program& p, const std::stri
   return data;
 }
 
-void DrawPicture(Program& p, const std::optional<std::vector<std::uint8_t>>& picture, int x, int y) {
+void DrawPicture(Program& p, const std::optional<std::vector<std::uint8_t>>& picture, int x,
+                 int y) {
   if (picture) p.g().putimage(x, y, *picture);
 }
 

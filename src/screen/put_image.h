@@ -30,12 +30,14 @@ std::optional<PutHeader> parse_put_header(std::span<const std::uint8_t> block);
 
 // Colour index (0..15) of pixel (px, py); the header must come from the block.
 inline int put_pixel(std::span<const std::uint8_t> block, const PutHeader& h, int px, int py) {
-  const std::size_t row = 4 + static_cast<std::size_t>(py) * 4u * static_cast<std::size_t>(h.plane_bytes);
+  const std::size_t row =
+      4 + static_cast<std::size_t>(py) * 4u * static_cast<std::size_t>(h.plane_bytes);
   const std::size_t byte = static_cast<std::size_t>(px >> 3);
   const int shift = 7 - (px & 7);
   int colour = 0;
   for (int plane = 0; plane < 4; ++plane) {  // stored plane 3 first
-    const int bit = (block[row + static_cast<std::size_t>(plane) * h.plane_bytes + byte] >> shift) & 1;
+    const int bit =
+        (block[row + static_cast<std::size_t>(plane) * h.plane_bytes + byte] >> shift) & 1;
     colour |= bit << (3 - plane);
   }
   return colour;

@@ -20,7 +20,9 @@ struct HitRect {
   int x_max = 0;
   int y_min = 0;
   int y_max = 0;
-  constexpr bool hit(int x, int y) const { return x_min < x && x < x_max && y_min < y && y < y_max; }
+  constexpr bool hit(int x, int y) const {
+    return x_min < x && x < x_max && y_min < y && y < y_max;
+  }
 };
 
 struct Position {

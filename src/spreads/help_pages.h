@@ -11,7 +11,7 @@ inline constexpr int kMaxHelpLines = 21;
 struct HelpPage {
   std::string_view prefix;  // spread prefix: "Star", "Celtic", ...
   std::string_view title;
-  int line_count = 0;       // slots used, line k drawn at y = 125 + 15k
+  int line_count = 0;                                 // slots used, line k drawn at y = 125 + 15k
   std::array<std::string_view, kMaxHelpLines> lines;  // empty string = empty slot
 };
 
@@ -26,9 +26,9 @@ struct InfoLine {
 };
 inline constexpr int kInfoLines = 14;
 struct InfoPage {
-  std::string_view title;                      // "Corvalet Manual"
-  std::array<InfoLine, kInfoLines> lines;      // at y 115, 130, 145, 160, 185, ...
-  std::string_view disclaimer;                 // colour 3 at y 430
+  std::string_view title;                  // "Corvalet Manual"
+  std::array<InfoLine, kInfoLines> lines;  // at y 115, 130, 145, 160, 185, ...
+  std::string_view disclaimer;             // colour 3 at y 430
 };
 extern const InfoPage kInfoPageText;
 

@@ -17,10 +17,14 @@
 namespace corvalet::spreads {
 namespace {
 
-void read_pointer(Program& p) { devices::mouse_position(p, &p.state.x, &p.state.y); }
+void read_pointer(Program& p) {
+  devices::mouse_position(p, &p.state.x, &p.state.y);
+}
 
 // Escape2: Q ends the program; any other key is dropped.
-bool Escape2(Program& p) { return devices::Get_One_Char(p) == 'Q'; }
+bool Escape2(Program& p) {
+  return devices::Get_One_Char(p) == 'Q';
+}
 
 // Escape: Q ends the program; Esc leaves the reading for the main menu.
 std::optional<ScreenId> Escape(Program& p) {

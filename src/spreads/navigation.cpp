@@ -38,7 +38,8 @@ std::optional<ScreenId> Opt(Program& p) {
   ReadScreen(p);
   const std::int32_t opt = p.state.opt;
   if (opt >= 1 && opt <= kSpreads) return ScreenId::PositionKeyboard;
-  if (opt >= 1 + kMouseOptOffset && opt <= kSpreads + kMouseOptOffset) return ScreenId::PositionMouse;
+  if (opt >= 1 + kMouseOptOffset && opt <= kSpreads + kMouseOptOffset)
+    return ScreenId::PositionMouse;
   return std::nullopt;
 }
 

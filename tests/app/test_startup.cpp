@@ -11,8 +11,8 @@
 namespace corvalet {
 namespace {
 
-using testing::RunOptions;
 using testing::run_script;
+using testing::RunOptions;
 
 TEST(Startup, OneKeyEndsTheNoticeAndQEndsTheProgram) {
   const auto r = run_script("key x\nkey q\n");
@@ -63,12 +63,14 @@ TEST(Startup, MainMenuScreenHasItsColoursInPlace) {
     const char* what;
   };
   const Spot spots[] = {
-      {8, 8, 2, "quit cell"},          {87, 6, 1, "title cell"},      {560, 6, 2, "main cell"},
-      {8, 21, 3, "mode cell"},         {89, 22, 12, "bar title cell"}, {561, 22, 3, "info cell"},
-      {12, 44, 14, "band"},              {1, 40, 14, "band below"},     {0, 300, 14, "outer frame"},
-      {3, 300, 14, "inner frame"},     {636, 476, 14, "inner corner"}, {639, 479, 14, "outer corner"},
-      {1, 300, 0, "between frames"},   {300, 200, 0, "text area"},    {400, 310, 0, "card back bar"},
-      {100, 373, 0, "side picture bar"},
+      {8, 8, 2, "quit cell"},         {87, 6, 1, "title cell"},
+      {560, 6, 2, "main cell"},       {8, 21, 3, "mode cell"},
+      {89, 22, 12, "bar title cell"}, {561, 22, 3, "info cell"},
+      {12, 44, 14, "band"},           {1, 40, 14, "band below"},
+      {0, 300, 14, "outer frame"},    {3, 300, 14, "inner frame"},
+      {636, 476, 14, "inner corner"}, {639, 479, 14, "outer corner"},
+      {1, 300, 0, "between frames"},  {300, 200, 0, "text area"},
+      {400, 310, 0, "card back bar"}, {100, 373, 0, "side picture bar"},
   };
   for (const auto& s : spots) EXPECT_EQ(r.pixel(s.x, s.y), s.colour) << s.what;
   // The bar's frame glyphs are drawn in colour 0 over the band: row 0 is a double line.
@@ -77,13 +79,15 @@ TEST(Startup, MainMenuScreenHasItsColoursInPlace) {
   EXPECT_EQ(lines, 2);
   EXPECT_EQ(band, 6);
   // The card back stands at (380, 216) as its file holds it.
-  std::ifstream in(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures/card.put", std::ios::binary);
+  std::ifstream in(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures/card.put",
+                   std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
   const auto back = screen::decode_put(bytes);
   ASSERT_TRUE(back);
   for (int y = 0; y < back->height && 216 + y < 310; ++y)
     for (int x = 0; x < back->width; ++x)
-      ASSERT_EQ(r.pixel(380 + x, 216 + y), back->indices[static_cast<std::size_t>(y) * back->width + x]);
+      ASSERT_EQ(r.pixel(380 + x, 216 + y),
+                back->indices[static_cast<std::size_t>(y) * back->width + x]);
 }
 
 TEST(Startup, NoticePageShowsItsTextsInTheirColours) {
@@ -105,11 +109,13 @@ TEST(Startup, NoticePageShowsItsTextsInTheirColours) {
 TEST(Startup, BadPictureFilesAreSkipped) {
   testing::TempDir dir;
   const auto& d = dir.path();
-  std::ofstream(d / "s13.put") << "";                          // empty
-  std::ofstream(d / "maidam.put", std::ios::binary) << "\x09\x00\x09\x00\xff";  // header asks for more
-  std::filesystem::create_directory(d / "card.put");        // a directory in its place
+  std::ofstream(d / "s13.put") << "";  // empty
+  std::ofstream(d / "maidam.put", std::ios::binary)
+      << "\x09\x00\x09\x00\xff";                      // header asks for more
+  std::filesystem::create_directory(d / "card.put");  // a directory in its place
   std::vector<std::uint8_t> big(70000, 0xFF);
-  std::ofstream(d / "s1.put", std::ios::binary).write(reinterpret_cast<const char*>(big.data()), 70000);
+  std::ofstream(d / "s1.put", std::ios::binary)
+      .write(reinterpret_cast<const char*>(big.data()), 70000);
   RunOptions o;
   o.pictures = d;
   const auto r = run_script("key x\nkey d\nkey a\nkey x\nkey q\n", std::move(o));

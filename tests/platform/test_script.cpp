@@ -30,8 +30,8 @@ TEST(Script, ReadsEveryCommand) {
 }
 
 TEST(Script, NamesTheFirstBadLine) {
-  for (const char* bad : {"key nosuchkey", "click 640 0", "move 1", "wait -5", "wait x", "press now",
-                          "jump", "snap", "key f13", "click 1 2 3"}) {
+  for (const char* bad : {"key nosuchkey", "click 640 0", "move 1", "wait -5", "wait x",
+                          "press now", "jump", "snap", "key f13", "click 1 2 3"}) {
     const auto s = parse_script(std::string("key q\n") + bad + "\n");
     EXPECT_NE(s.error.find("line 2"), std::string::npos) << bad;
   }

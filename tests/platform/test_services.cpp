@@ -29,7 +29,8 @@ TEST(KeyboardBuffer, DropsKeysOnceFullAndKeepsOrder) {
   KeyboardBuffer b;
   for (int i = 0; i < 20; ++i) b.push({static_cast<std::uint8_t>('a' + i), 0});
   EXPECT_EQ(b.size(), KeyboardBuffer::kCapacity);
-  for (std::size_t i = 0; i < KeyboardBuffer::kCapacity; ++i) EXPECT_EQ(b.pop()->character, 'a' + i);
+  for (std::size_t i = 0; i < KeyboardBuffer::kCapacity; ++i)
+    EXPECT_EQ(b.pop()->character, 'a' + i);
   EXPECT_FALSE(b.pop());
 }
 
@@ -40,10 +41,11 @@ TEST(GetOneChar, FoldsKeysIntoCodes) {
   };
   const Case cases[] = {
       {'q', 0x10, 81}, {'Q', 0x10, 81}, {27, 0x01, 27}, {0, 72, 184},  // cursor up
-      {0, 59, 197},                                                     // F1
-      {0, 0, 0},       {200, 0, 200},   {255, 0, 255}, {'7', 0x08, '7'},
+      {0, 59, 197},                                                    // F1
+      {0, 0, 0},       {200, 0, 200},   {255, 0, 255},  {'7', 0x08, '7'},
   };
-  for (const auto& c : cases) EXPECT_EQ(devices::fold_key(c.character, c.scan), c.code) << int(c.scan);
+  for (const auto& c : cases)
+    EXPECT_EQ(devices::fold_key(c.character, c.scan), c.code) << int(c.scan);
   // No extended key that function 00h delivers lands on a letter or on Esc.
   for (int scan = 1; scan <= 0x84; ++scan) {
     const auto code = devices::fold_key(0, static_cast<std::uint8_t>(scan));

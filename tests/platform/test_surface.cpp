@@ -138,7 +138,7 @@ TEST_F(SurfaceTest, PaletteChangesShowOnPixelsAlreadyDrawn) {
 
 TEST(DefaultPalette, ColourRegistersFollowTheTwoThirdsOneThirdRule) {
   const std::vector<std::pair<int, Rgb>> cases = {
-      {0, {0, 0, 0}},    {1, {0, 0, 42}},     {4, {42, 0, 0}},    {20, {42, 21, 0}},
+      {0, {0, 0, 0}},     {1, {0, 0, 42}},    {4, {42, 0, 0}},    {20, {42, 21, 0}},
       {56, {21, 21, 21}}, {60, {63, 21, 21}}, {63, {63, 63, 63}}, {7, {42, 42, 42}},
   };
   for (auto [v, rgb] : cases) EXPECT_EQ(default_colour_register(v), rgb) << v;

@@ -7,8 +7,8 @@
 #include "expected_printouts.h"
 #include "platform/headless/headless_backend.h"
 #include "print/printout.h"
-#include "support/recording_printer.h"
 #include "support/harness.h"
+#include "support/recording_printer.h"
 
 namespace corvalet {
 namespace {

@@ -18,7 +18,8 @@ TEST(GothicFit, TitlesStayInsideTheTextArea) {
     EXPECT_LE(230 + gothic_width(card.title), kRightEdge) << card.title;
     EXPECT_LE(230 + gothic_width(card.subtitle), kRightEdge) << card.subtitle;
   }
-  for (const auto& page : spreads::kHelpPageTexts) EXPECT_LE(200 + gothic_width(page.title), kRightEdge) << page.title;
+  for (const auto& page : spreads::kHelpPageTexts)
+    EXPECT_LE(200 + gothic_width(page.title), kRightEdge) << page.title;
   EXPECT_LE(200 + gothic_width(spreads::kInfoPageText.title), kRightEdge);
   EXPECT_LE(200 + gothic_width(app::kNoticePage.heading), kRightEdge);
 }

@@ -41,9 +41,10 @@ std::vector<std::uint8_t> screen_after(std::deque<platform::KeyStroke> keys, con
   auto parsed = platform::headless::parse_script(rest);
   platform::PcSettings settings;
   settings.frozen_time = 1000000;
-  platform::Pc pc(std::make_unique<RawKeysFirst>(std::move(keys),
-                                                 platform::headless::make_headless_backend(std::move(parsed.commands))),
-                  settings);
+  platform::Pc pc(
+      std::make_unique<RawKeysFirst>(
+          std::move(keys), platform::headless::make_headless_backend(std::move(parsed.commands))),
+      settings);
   Program program{pc};
   EXPECT_EQ(app::run_program(program), 3);
   std::filesystem::current_path(old);
@@ -55,9 +56,11 @@ TEST(HighCodes, AreIgnoredOnTheMainMenuAndInAReading) {
   for (int c = 128; c < 256; ++c) high.push_back({static_cast<std::uint8_t>(c), 0});
   std::deque<platform::KeyStroke> main_menu = {{'x', 0x2D}};
   main_menu.insert(main_menu.end(), high.begin(), high.end());
-  EXPECT_EQ(screen_after(main_menu, "key b\nsnap /dev/null\n"), screen_after({{'x', 0x2D}}, "key b\nsnap /dev/null\n"));
+  EXPECT_EQ(screen_after(main_menu, "key b\nsnap /dev/null\n"),
+            screen_after({{'x', 0x2D}}, "key b\nsnap /dev/null\n"));
   // In the Celtic Cross: card C revealed and dismissed, then the high codes.
-  const std::deque<platform::KeyStroke> dismissed = {{'x', 0x2D}, {'b', 0x30}, {'c', 0x2E}, {'x', 0x2D}};
+  const std::deque<platform::KeyStroke> dismissed = {
+      {'x', 0x2D}, {'b', 0x30}, {'c', 0x2E}, {'x', 0x2D}};
   std::deque<platform::KeyStroke> reading = dismissed;
   reading.insert(reading.end(), high.begin(), high.end());
   EXPECT_EQ(screen_after(reading, "snap /dev/null\n"), screen_after(dismissed, "snap /dev/null\n"));

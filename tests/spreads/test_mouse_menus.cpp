@@ -29,9 +29,11 @@ TEST(MouseCells, EveryPositionAndBarCellIsStrictOnAllFourBounds) {
   for (const auto& s : spreads::spread_table()) {
     auto hit = [&s](int x, int y) { return spreads::position_menu_hit(s, x, y); };
     for (int i = 0; i < s.position_count(); ++i)
-      expect_strict(s.positions[static_cast<std::size_t>(i)].mouse_cell, static_cast<std::int16_t>(i + 1), hit,
+      expect_strict(s.positions[static_cast<std::size_t>(i)].mouse_cell,
+                    static_cast<std::int16_t>(i + 1), hit,
                     std::string(s.prefix) + " position " + char('A' + i));
-    expect_strict({s.esc_main_x_min, 634, 4, 18}, spreads::kBarEscMain, hit, std::string(s.prefix) + " Esc Main");
+    expect_strict({s.esc_main_x_min, 634, 4, 18}, spreads::kBarEscMain, hit,
+                  std::string(s.prefix) + " Esc Main");
     expect_strict({5, 82, 4, 18}, spreads::kBarQuit, hit, "Q. Quit");
     expect_strict({5, 82, 20, 34}, spreads::kBarPrint, hit, "P. Print");
     expect_strict({559, 634, 19, 34}, spreads::kBarInfo, hit, "Z. Info");
@@ -46,7 +48,8 @@ TEST(MouseCells, GapsAndTheEscMainDifference) {
   EXPECT_EQ(spreads::position_menu_hit(celtic, 360, 256), 2);
   EXPECT_EQ(spreads::position_menu_hit(*spreads::spread_by_key('D'), 560, 10), 0);
   EXPECT_EQ(spreads::position_menu_hit(*spreads::spread_by_key('F'), 560, 10), 0);
-  EXPECT_EQ(spreads::position_menu_hit(*spreads::spread_by_key('A'), 560, 10), spreads::kBarEscMain);
+  EXPECT_EQ(spreads::position_menu_hit(*spreads::spread_by_key('A'), 560, 10),
+            spreads::kBarEscMain);
   EXPECT_EQ(spreads::position_menu_hit(*spreads::spread_by_key('A'), 300, 250), 0);
 }
 
@@ -57,13 +60,26 @@ TEST(MouseCells, MainMenuCells) {
     char key;
   };
   const Case cases[] = {
-      {40, 10, spreads::kQuit, 0},     {600, 10, spreads::kEscMain, 0}, {50, 43, 5, 'A'},
-      {150, 43, 6, 'B'},               {150, 59, 7, 'H'},               {50, 59, 8, 'G'},
-      {250, 43, 9, 'C'},               {250, 59, 10, 'I'},              {400, 43, 11, 'D'},
-      {400, 59, 12, 'J'},              {580, 43, 13, 'F'},              {480, 43, 14, 'E'},
-      {480, 59, 15, 'K'},              {580, 59, spreads::kManual, 0},  {600, 27, spreads::kInfo, 0},
-      {40, 27, spreads::kMode, 0},     {82, 10, 0, 0},                  {100, 43, 0, 0},
-      {300, 200, 0, 0},                {5, 43, 0, 0},
+      {40, 10, spreads::kQuit, 0},
+      {600, 10, spreads::kEscMain, 0},
+      {50, 43, 5, 'A'},
+      {150, 43, 6, 'B'},
+      {150, 59, 7, 'H'},
+      {50, 59, 8, 'G'},
+      {250, 43, 9, 'C'},
+      {250, 59, 10, 'I'},
+      {400, 43, 11, 'D'},
+      {400, 59, 12, 'J'},
+      {580, 43, 13, 'F'},
+      {480, 43, 14, 'E'},
+      {480, 59, 15, 'K'},
+      {580, 59, spreads::kManual, 0},
+      {600, 27, spreads::kInfo, 0},
+      {40, 27, spreads::kMode, 0},
+      {82, 10, 0, 0},
+      {100, 43, 0, 0},
+      {300, 200, 0, 0},
+      {5, 43, 0, 0},
   };
   for (const auto& c : cases) {
     const auto hit = spreads::main_menu_hit(c.x, c.y);
@@ -90,13 +106,15 @@ TEST(MouseReadings, AWholeReadingByClicks) {
   EXPECT_EQ(r.state.opt, 23);
   EXPECT_EQ(r.state.pattern, 1);
   EXPECT_EQ(r.state.CardNo, deal.cards[4]);
-  EXPECT_EQ(r.music, (std::vector<std::string>{"MUSIC /Q /START:1", "MUSIC /Q /STOP", "MUSIC /Q /START:2"}));
+  EXPECT_EQ(r.music,
+            (std::vector<std::string>{"MUSIC /Q /START:1", "MUSIC /Q /STOP", "MUSIC /Q /START:2"}));
   EXPECT_EQ(r.pixel(89, 22), 12) << "the main bar is back";
 }
 
 TEST(MouseReadings, EscMainOnTheMainMenuDoesNothing) {
   const auto plain = run_mouse("key x\nsnap /dev/null\n");
-  const auto clicked = run_mouse("key x\nclick 600 10\nclick 300 300\nkey a\nkey p\nsnap /dev/null\n");
+  const auto clicked =
+      run_mouse("key x\nclick 600 10\nclick 300 300\nkey a\nkey p\nsnap /dev/null\n");
   EXPECT_EQ(clicked.screen, plain.screen);
   EXPECT_EQ(clicked.exit_code, 3);
 }
@@ -120,7 +138,8 @@ TEST(MouseReadings, EscInTheCardViewClearsBothAreasAndRedrawsTheSidePicture) {
 
 TEST(MouseReadings, KeysOtherThanQAndEscDoNothing) {
   const auto plain = run_mouse("key x\nclick 400 43\nsnap /dev/null\n");
-  const auto keys = run_mouse("key x\nclick 400 43\nkey a\nkey p\nkey z\nkey w\nkey f1\nsnap /dev/null\n");
+  const auto keys =
+      run_mouse("key x\nclick 400 43\nkey a\nkey p\nkey z\nkey w\nkey f1\nsnap /dev/null\n");
   EXPECT_EQ(keys.screen, plain.screen);
   EXPECT_EQ(run_mouse("key x\nclick 400 43\nkey q\n").exit_code, 0);
   EXPECT_EQ(run_mouse("key x\nkey Q\n").exit_code, 0);
@@ -139,7 +158,8 @@ TEST(MouseReadings, PrintCellPrintsOncePerClick) {
   o.printer = std::make_unique<testing::RecordingPrinter>(log);
   // A long press on "P. Print", then a second click.
   const auto r = testing::run_script(
-      "key x\nclick 480 43\nmove 40 27\npress\nwait 800\nrelease\nclick 40 27\nkey q\n", std::move(o));
+      "key x\nclick 480 43\nmove 40 27\npress\nwait 800\nrelease\nclick 40 27\nkey q\n",
+      std::move(o));
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(log->jobs, 2);
   EXPECT_EQ(r.state.SendBack, 10);
@@ -149,7 +169,8 @@ TEST(MouseReadings, AHeldButtonDoesNotDismissTheCardItRevealed) {
   const auto r = run_mouse("key x\nclick 380 43\nmove 400 250\npress\nwait 500\nsnap /dev/null\n");
   EXPECT_EQ(r.state.count, 1) << "still in the card view";
   EXPECT_EQ(r.state.opt, 27);
-  const auto released = run_mouse("key x\nclick 380 43\nmove 400 250\npress\nrelease\npress\nsnap /dev/null\n");
+  const auto released =
+      run_mouse("key x\nclick 380 43\nmove 400 250\npress\nrelease\npress\nsnap /dev/null\n");
   EXPECT_EQ(released.state.count, 0) << "a second press dismisses it";
 }
 

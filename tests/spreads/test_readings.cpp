@@ -11,8 +11,8 @@
 namespace corvalet {
 namespace {
 
-using testing::RunOptions;
 using testing::run_script;
+using testing::RunOptions;
 
 constexpr std::int64_t kClock = 1000000;
 
@@ -43,7 +43,8 @@ TEST(Readings, CelticCrossRoadOfOneReading) {
     EXPECT_EQ(r.state.CardNumber[k], deal.cards[k]);
     EXPECT_EQ(r.state.P[k], deal.orientations[k]);
   }
-  EXPECT_EQ(r.music, (std::vector<std::string>{"MUSIC /Q /START:1", "MUSIC /Q /STOP", "MUSIC /Q /START:5"}));
+  EXPECT_EQ(r.music,
+            (std::vector<std::string>{"MUSIC /Q /START:1", "MUSIC /Q /STOP", "MUSIC /Q /START:5"}));
   // Back on the main menu: the card back at (380, 216) and the main bar's title cell.
   EXPECT_EQ(r.pixel(89, 22), 12);
   EXPECT_EQ(r.pixel(400, 310), 0);
@@ -91,12 +92,15 @@ TEST_P(IgnoredKeysTest, ChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Menus, IgnoredKeysTest,
     ::testing::Values(
-        IgnoredKeys{"MainMenu", "key x\n",
-                    "key esc\nkey m\nkey n\nkey o\nkey p\nkey r\nkey v\nkey x\nkey y\nkey 5\nkey enter\n"
-                    "key up\nkey f1\nkey f10\nkey f12\nkey del\nkey space\n"},
-        IgnoredKeys{"DailyPositions", "key x\nkey d\n",
-                    "key b\nkey c\nkey e\nkey j\nkey m\nkey w\nkey 1\nkey enter\nkey f1\nkey left\n"},
-        IgnoredKeys{"StarPastItsPositions", "key x\nkey a\n", "key f\nkey m\nkey w\nkey home\nkey tab\n"}),
+        IgnoredKeys{
+            "MainMenu", "key x\n",
+            "key esc\nkey m\nkey n\nkey o\nkey p\nkey r\nkey v\nkey x\nkey y\nkey 5\nkey enter\n"
+            "key up\nkey f1\nkey f10\nkey f12\nkey del\nkey space\n"},
+        IgnoredKeys{
+            "DailyPositions", "key x\nkey d\n",
+            "key b\nkey c\nkey e\nkey j\nkey m\nkey w\nkey 1\nkey enter\nkey f1\nkey left\n"},
+        IgnoredKeys{"StarPastItsPositions", "key x\nkey a\n",
+                    "key f\nkey m\nkey w\nkey home\nkey tab\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Readings, LowerCaseActsAsItsCapital) {
@@ -116,8 +120,9 @@ TEST(Readings, InfoScreenThenQLeavesTheProgramRunning) {
 
 TEST(Readings, SameSpreadTwiceDealsAgainWithItsTune) {
   const auto r = run_script("key x\nkey j\nkey esc\nkey j\nkey a\nkey x\nkey q\n");
-  EXPECT_EQ(r.music, (std::vector<std::string>{"MUSIC /Q /START:1", "MUSIC /Q /STOP", "MUSIC /Q /START:11",
-                                               "MUSIC /Q /STOP", "MUSIC /Q /START:11"}));
+  EXPECT_EQ(r.music,
+            (std::vector<std::string>{"MUSIC /Q /START:1", "MUSIC /Q /STOP", "MUSIC /Q /START:11",
+                                      "MUSIC /Q /STOP", "MUSIC /Q /START:11"}));
   EXPECT_EQ(r.state.CardNo, deck::deal_for_time(kClock).cards[0]);
 }
 

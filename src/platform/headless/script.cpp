@@ -9,7 +9,8 @@ namespace {
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -43,9 +44,11 @@ ParsedScript parse_script(std::string_view source) {
     if (line.empty() || line.front() == '#') continue;
     const std::size_t sp = line.find_first_of(" \t");
     const std::string_view verb = line.substr(0, sp);
-    const std::string_view rest = sp == std::string_view::npos ? std::string_view{} : trim(line.substr(sp));
+    const std::string_view rest =
+        sp == std::string_view::npos ? std::string_view{} : trim(line.substr(sp));
     auto bad = [&] {
-      out.error = "script line " + std::to_string(line_no) + ": cannot read \"" + std::string(line) + "\"";
+      out.error =
+          "script line " + std::to_string(line_no) + ": cannot read \"" + std::string(line) + "\"";
     };
     int x = 0;
     int y = 0;

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/frame_expand.h"
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/frame_expand.h"
 #include "platform/surface.h"
 
 namespace corvalet::platform {
