@@ -12,4 +12,6 @@ bool ClickStarted(Program& p) {
   return true;
 }
 
+void ForgetClicks(Program& p) { p.state.presses_handled = devices::left_presses(p); }
+
 }  // namespace corvalet::spreads

@@ -15,4 +15,9 @@ namespace corvalet::spreads {
 // between two reads.
 bool ClickStarted(Program& p);
 
+// Drops the presses made while no mouse menu was waiting (during a page that
+// waits for a key, an animation, the lookup): they were clicks at a screen
+// that ignores clicks, not at the menu that comes back.
+void ForgetClicks(Program& p);
+
 }  // namespace corvalet::spreads

@@ -49,6 +49,7 @@ std::optional<ScreenId> Escape(Program& p) {
 ScreenId MMainOpts(Program& p) {
   screen::DrawTitleLine(p);
   p.state.count = 0;
+  ForgetClicks(p);
   for (;;) {
     if (p.pc.kbhit() && Escape2(p)) return ScreenId::End;
     p.state.choice = kNothing;
@@ -73,6 +74,7 @@ ScreenId MMainOpts(Program& p) {
         screen::EraseText(p);
         screen::Deck(p);
         devices::cursor_on(p);
+        ForgetClicks(p);
         break;
       case kMode:
         devices::cursor_off(p);
@@ -88,6 +90,7 @@ ScreenId MPositionOpts(Program& p) {
   if (!spread) return MouseCheck(p);
   devices::cursor_on(p);
   p.state.count = 0;
+  ForgetClicks(p);
   for (;;) {
     p.state.choice = 0;
     if (p.pc.kbhit()) {
@@ -121,6 +124,7 @@ ScreenId MPositionOpts(Program& p) {
         p.state.SendBack = spread->mouse_print_code();
         if (auto next = print::CheckPrint(p)) return *next;
         devices::cursor_on(p);
+        ForgetClicks(p);
         break;
       case kBarInfo:
         devices::cursor_off(p);
@@ -130,6 +134,7 @@ ScreenId MPositionOpts(Program& p) {
         screen::EraseText(p);
         deck::Pattern(p);
         devices::cursor_on(p);
+        ForgetClicks(p);
         break;
       default:
         break;
