@@ -10,6 +10,7 @@ packages=(
   libcups2-dev cups-daemon cups-client
   xvfb xauth xdotool imagemagick librsvg2-bin file
   desktop-file-utils appstream man-db groff-base
+  clang-14 libclang-rt-14-dev python3
 )
 missing=()
 for p in "${packages[@]}"; do

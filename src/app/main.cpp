@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/environment.h"
 #include "app/run.h"
@@ -24,11 +24,21 @@ std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::E
   if (env.video == app::Video::Window) return platform::make_sdl_backend();
   std::string source;
   if (env.script_path) {
-    std::ifstream in(*env.script_path);
-    if (!in) throw std::runtime_error("cannot read the input script " + *env.script_path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    source = text.str();
+    // A folder opens like a file and reads as nothing; a device such as
+    // /dev/zero never ends. Both are refused rather than run.
+    constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+    const std::string& path = *env.script_path;
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec))
+      throw std::runtime_error("cannot read the input script " + path);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      source.append(chunk, static_cast<std::size_t>(in.gcount()));
+      if (source.size() > kMaxScriptBytes)
+        throw std::runtime_error("the input script " + path + " is longer than 64 MiB");
+    }
+    if (in.bad()) throw std::runtime_error("cannot read the input script " + path);
   }
   auto parsed = platform::headless::parse_script(source);
   if (!parsed.error.empty()) throw std::runtime_error(parsed.error);

@@ -16,8 +16,10 @@ namespace corvalet::platform {
 std::optional<std::string> searchpath(std::string_view name, const char* path_env);
 
 // Runs `line` through the interpreter named by COMSPEC (else /bin/sh) as
-// `-c line` and waits for it. The result is not reported: a missing interpreter
-// or a failing command is the same as one that ran.
+// `-c line` and waits for it, for five seconds at most: a command still
+// running then is ended with everything in its process group. The result is
+// not reported: a missing interpreter, a failing command or a stuck one is the
+// same as one that ran.
 void run_command(std::string_view line, const char* comspec);
 
 // The whole of a regular file, or nothing when it is missing, unreadable, not

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The whole test suite once more, built with the address and undefined-
+# behaviour sanitizers, and short runs of the fuzzers. Runs after the normal
+# test run; its own build folder leaves the normal one alone.
+#
+#   tools/ci_sanitize.sh [BUILD_DIR]          (default build-sanitize)
+#
+# CORVALET_FUZZ_SECONDS (default 10) sets each fuzzer's run; the soak keeps
+# its CTest size (CORVALET_SOAK_ACTIONS for more). The window tests are not
+# run here (see below). Without clang the suite
+# still runs under the sanitizers with the compiler there is, and the
+# fuzzers are left out.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build-sanitize}"
+jobs="$(nproc)"
+bash "$root/tools/deps.sh"
+
+compilers=()
+fuzz=OFF
+if command -v clang++-14 >/dev/null && command -v clang-14 >/dev/null; then
+  compilers=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14)
+  fuzz=ON
+else
+  echo "ci_sanitize: clang-14 is not installed; the fuzzers are left out"
+fi
+
+cmake -S "$root" -B "$build" "${compilers[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCORVALET_SANITIZE=ON -DCORVALET_FUZZ="$fuzz" -DCORVALET_BENCH=OFF \
+  -DCORVALET_FUZZ_SECONDS="${CORVALET_FUZZ_SECONDS:-10}"
+cmake --build "$build" -j"$jobs"
+
+# Any report fails the test it came from: undefined behaviour stops the
+# program as a memory error does, and leaks count at every exit.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+cd "$build"
+status=0
+# The window tests are left out: they start the program with a cleared
+# environment, so no sanitizer setting reaches it, and SDL's X11 and D-Bus
+# libraries keep allocations to the end of the process, which the leak check
+# reports. The same screens run headless here, sanitized.
+ctest --output-on-failure -j"$jobs" --timeout 900 -LE window || status=1
+
+if [[ $fuzz == ON ]]; then
+  find "$build/fuzz/artifacts" -type f -printf 'ci_sanitize: a fuzzer found %p\n' 2>/dev/null
+fi
+exit "$status"
