@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "devices/input.h"
 #include "devices/music.h"
+#include "platform/program_exit.h"
 #include "screen/pictures.h"
 #include "screen/regions.h"
 
@@ -12,8 +13,10 @@ namespace corvalet::app {
 using platform::FillPattern;
 using platform::FontFace;
 
-void Initscreen(Program& p) {
+bool Initscreen(Program& p) {
   auto& g = p.g();
+  if (g.registerdriver() < 0) return false;
+  g.registerfont(FontFace::Gothic);
   g.init_mode();
   // Palette register 2 to 4 and so on: red, light orange, green, yellow, ...
   g.setpalette(2, 4);
@@ -26,6 +29,7 @@ void Initscreen(Program& p) {
   g.setpalette(13, 59);
   g.setpalette(5, 58);
   g.setpalette(11, 20);
+  return true;
 }
 
 void Intro(Program& p) {
@@ -74,7 +78,9 @@ void Main(Program& p) {
 
 ScreenId Startup(Program& p) {
   devices::Path(p);
-  Initscreen(p);
+  // A display driver that cannot be registered ends the run still in text
+  // mode, with code 1 and no message.
+  if (!Initscreen(p)) throw platform::ProgramExit{1, {}};
   Intro(p);
   Intro2(p);
   p.pc.delay(3000);

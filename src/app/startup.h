@@ -6,10 +6,10 @@ namespace corvalet {
 struct Program;
 
 namespace app {
-// Start-up through the opening sequence; gives the first main menu, or End
-// when the display driver cannot be registered.
+// Start-up through the opening sequence; gives the first main menu.
 ScreenId Startup(Program& p);
-void Initscreen(Program& p);
+// False when the display driver cannot be registered.
+bool Initscreen(Program& p);
 void Intro(Program& p);
 void Title(Program& p);
 void Intro2(Program& p);

@@ -22,6 +22,11 @@ class Surface {
  public:
   Surface() { pixels_.fill(0); }
 
+  // registerdriver / registerfont: the display driver and the Gothic font are
+  // linked into the program, so registering them cannot fail; the results keep
+  // the shape the start-up tests (below 0: unusable).
+  int registerdriver() { return 0; }
+  int registerfont(FontFace face) { return static_cast<int>(face); }
   // initgraph: the 16-colour mode, cleared, default palette and settings.
   void init_mode();
   // restorecrtmode: back to the text mode; the frame is no longer shown.
