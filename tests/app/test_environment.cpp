@@ -1,0 +1,66 @@
+// The settings read from the environment, and the values refused.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/environment.h"
+
+namespace corvalet::app {
+namespace {
+
+std::map<std::string, std::string> g_vars;
+const char* lookup(const char* name) {
+  const auto it = g_vars.find(name);
+  return it == g_vars.end() ? nullptr : it->second.c_str();
+}
+
+Environment read(std::map<std::string, std::string> vars) {
+  g_vars = std::move(vars);
+  return read_environment(&lookup);
+}
+
+TEST(Environment, DefaultsFollowTheVideo) {
+  const auto window = read({});
+  EXPECT_EQ(window.video, Video::Window);
+  EXPECT_TRUE(window.pc.mouse_driver);
+  EXPECT_FALSE(window.pc.frozen_time);
+  const auto headless = read({{"CORVALET_VIDEO", "headless"}});
+  EXPECT_EQ(headless.video, Video::Headless);
+  EXPECT_FALSE(headless.pc.mouse_driver);
+  EXPECT_EQ(headless.error, "");
+}
+
+TEST(Environment, ReadsEverySetting) {
+  const auto e = read({{"CORVALET_VIDEO", "headless"},
+                       {"CORVALET_MOUSE", "1"},
+                       {"CORVALET_CLOCK", "1700000000"},
+                       {"CORVALET_SCRIPT", "/tmp/s"},
+                       {"CORVALET_PRINTER", "cups:desk"},
+                       {"PATH", "/a::/b"},
+                       {"COMSPEC", "/bin/dash"}});
+  EXPECT_EQ(e.error, "");
+  EXPECT_TRUE(e.pc.mouse_driver);
+  EXPECT_EQ(e.pc.frozen_time, 1700000000);
+  EXPECT_EQ(e.script_path, "/tmp/s");
+  EXPECT_EQ(e.printer, "cups:desk");
+  EXPECT_EQ(e.pc.path, "/a::/b");
+  EXPECT_EQ(e.pc.comspec, "/bin/dash");
+}
+
+TEST(Environment, RefusesValuesItCannotUse) {
+  for (auto [name, value] :
+       std::vector<std::pair<std::string, std::string>>{{"CORVALET_VIDEO", "vga"},
+                                                        {"CORVALET_MOUSE", "yes"},
+                                                        {"CORVALET_CLOCK", "soon"},
+                                                        {"CORVALET_CLOCK", "12x"}}) {
+    const auto e = read({{name, value}});
+    EXPECT_NE(e.error.find(name), std::string::npos) << name << "=" << value;
+  }
+}
+
+}  // namespace
+}  // namespace corvalet::app
