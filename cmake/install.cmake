@@ -61,3 +61,6 @@ add_custom_target(corvalet_manpage ALL DEPENDS ${manpage})
 install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 include(${packaging}/deb.cmake)
+
+# Debian packages carry their copyright notice in the documentation folder.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
