@@ -7,44 +7,24 @@
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source=${CORVALET_SOURCE:-$(dirname "$here")}
-build=${1:-${CORVALET_BUILD:-$source/build}}
+export CORVALET_SOURCE=${CORVALET_SOURCE:-$(dirname "$here")}
+CORVALET_BUILD=${1:-${CORVALET_BUILD:-$CORVALET_SOURCE/build}}
+export CORVALET_BUILD=$(cd "$CORVALET_BUILD" && pwd)
 measure_s=10
-work=$(mktemp -d)
-started=()
+# shellcheck source=../tests/window/xvfb.bash
+. "$CORVALET_SOURCE/tests/window/xvfb.bash"
 
-cleanup() {
-  local pid
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-[[ -x $build/corvalet ]] || { echo "no program at $build/corvalet" >&2; exit 1; }
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-for _ in $(seq 50); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "Xvfb could not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-
-(cd "$source/data/pictures" && exec env -i "PATH=/usr/bin:/bin" "HOME=$work" "DISPLAY=$DISPLAY" \
-  CORVALET_VIDEO=window CORVALET_MOUSE=0 "$build/corvalet") 2>"$work/program.err" &
-pid=$!
-started+=("$pid")
-window=$(timeout 10 xdotool search --sync --name '^Corvalet$' | head -n1)
-[[ -n $window ]] || { echo "no window appeared: $(cat "$work/program.err")" >&2; exit 1; }
+[[ -x $build/corvalet ]] || fail "no program at $build/corvalet"
+start_xvfb
+program_env 0
+start_window_run
+pid=$program_pid
 
 # Past the title screen and the notice page to the main menu.
 sleep 5
-xdotool mousemove --window "$window" 100 100 key x
+type_key x
 sleep 1
-kill -0 "$pid" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
+kill -0 "$pid" 2>/dev/null || fail "the program ended early"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/task/$pid/status"; }
