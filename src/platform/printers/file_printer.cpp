@@ -11,15 +11,13 @@ constexpr int kAppend = O_WRONLY | O_APPEND | O_CREAT;
 
 }  // namespace
 
+FilePrinter::FilePrinter(std::string path) : StreamPrinter(std::move(path), kAppend | O_NONBLOCK) {}
+
 std::uint8_t FilePrinter::status() {
   // A named pipe that nobody reads is a printer that is not there; without
   // O_NONBLOCK the open would wait for a reader for good.
-  UniqueFd fd(::open(path_.c_str(), kAppend | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  UniqueFd fd(::open(path().c_str(), kAppend | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
   return fd ? kPrinterReady : kPrinterNotSelected;
-}
-
-void FilePrinter::begin_job() {
-  job_.start(path_, kAppend | O_NONBLOCK);
 }
 
 }  // namespace corvalet::platform

@@ -1,9 +1,8 @@
 #include "platform/printers/stream_job.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <pthread.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -14,7 +13,8 @@ void StreamJob::start(const std::string& path, int flags) {
   fd_ = UniqueFd(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666));
   failed_ = !fd_;
   // O_NONBLOCK is for the open alone: the printout itself waits for a slow reader.
-  if (fd_ && (flags & O_NONBLOCK)) ::fcntl(fd_.get(), F_SETFL, ::fcntl(fd_.get(), F_GETFL) & ~O_NONBLOCK);
+  if (fd_ && (flags & O_NONBLOCK))
+    ::fcntl(fd_.get(), F_SETFL, ::fcntl(fd_.get(), F_GETFL) & ~O_NONBLOCK);
 }
 
 namespace {
