@@ -336,16 +336,7 @@ inline RunFigures drive(const std::string& script, const RunSetup& setup) {
   }
   testing::TempDir tmp;
   const auto log = tmp.path() / "music.log";
-  std::string path_env = "/usr/bin:/bin";
-  if (setup.music) {
-    std::ofstream(tmp.path() / "SBSIM") << "driver\n";
-    const auto music = tmp.path() / "MUSIC";
-    std::ofstream(music) << "#!/bin/sh\necho \"MUSIC $*\" >> '" << log.string() << "'\n";
-    std::filesystem::permissions(music, std::filesystem::perms::owner_all);
-    path_env = tmp.path().string() + ":" + path_env;
-  }
-  ::setenv("PATH", path_env.c_str(), 1);
-  ::unsetenv("COMSPEC");
+  const std::string path_env = testing::prepare_music_path(tmp.path(), setup.music);
   const auto old_cwd = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures");
 

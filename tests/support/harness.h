@@ -59,19 +59,28 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-inline RunResult run_script(const std::string& script, RunOptions options = {}) {
-  TempDir tmp;
-  const auto log = tmp.path() / "music.log";
+// Puts the search path in place for a run: with `music`, a driver file and a
+// MUSIC program in `dir` that records each command line in dir/music.log.
+// Gives the PATH the run sees.
+inline std::string prepare_music_path(const std::filesystem::path& dir, bool music) {
   std::string path_env = "/usr/bin:/bin";
-  if (options.music) {
-    std::ofstream(tmp.path() / "SBSIM") << "driver\n";
-    const auto music = tmp.path() / "MUSIC";
-    std::ofstream(music) << "#!/bin/sh\necho \"MUSIC $*\" >> '" << log.string() << "'\n";
-    std::filesystem::permissions(music, std::filesystem::perms::owner_all);
-    path_env = tmp.path().string() + ":" + path_env;
+  if (music) {
+    std::ofstream(dir / "SBSIM") << "driver\n";
+    const auto program = dir / "MUSIC";
+    std::ofstream(program) << "#!/bin/sh\necho \"MUSIC $*\" >> '" << (dir / "music.log").string()
+                           << "'\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    path_env = dir.string() + ":" + path_env;
   }
   ::setenv("PATH", path_env.c_str(), 1);
   ::unsetenv("COMSPEC");
+  return path_env;
+}
+
+inline RunResult run_script(const std::string& script, RunOptions options = {}) {
+  TempDir tmp;
+  const auto log = tmp.path() / "music.log";
+  const std::string path_env = prepare_music_path(tmp.path(), options.music);
   const auto old_cwd = std::filesystem::current_path();
   std::filesystem::current_path(options.pictures);
 
