@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/program.h"
+#include "core/program.h"
+#include "deck/panel.h"
 #include "platform/frame_expand.h"
 #include "platform/headless/headless_backend.h"
 #include "screen/pictures.h"
@@ -61,7 +62,7 @@ void CardPictureLoadAndDraw(benchmark::State& state) {
   InPictures here;
   Machine m;
   m.program.state.CardNo = 13;
-  for (auto _ : state) screen::Display4(m.program);
+  for (auto _ : state) deck::Display4(m.program);
 }
 BENCHMARK(CardPictureLoadAndDraw);
 

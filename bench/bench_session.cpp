@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/program.h"
 #include "app/run.h"
+#include "catalogue/spreads.h"
+#include "core/program.h"
 #include "platform/headless/headless_backend.h"
-#include "spreads/catalogue.h"
 
 namespace corvalet {
 namespace {
@@ -24,7 +24,7 @@ Session make_session() {
   std::ostringstream out;
   out << "key x\n";
   ++s.screen_changes;
-  for (const auto& spread : spreads::spread_table()) {
+  for (const auto& spread : catalogue::kSpreadTable) {
     out << "key " << char(spread.key + 32) << "\n";  // spread start: animation and layout
     ++s.screen_changes;
     for (int i = 0; i < spread.position_count(); ++i) {

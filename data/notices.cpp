@@ -1,5 +1,4 @@
-// Notice texts: the title screen's one-line notice, the opening notice page
-// and the footer notice line of every printout.
+// Notice texts: the title screen's one-line notice and the opening notice page.
 
 #include "app/notices.h"
 
@@ -34,9 +33,3 @@ const NoticePage kNoticePage = {
 // clang-format on
 
 }  // namespace corvalet::app
-
-namespace corvalet::print {
-
-const std::string_view kFooterNotice = "Corvalet (c) 2026 Quillmere - a reading for reflection";
-
-}  // namespace corvalet::print

@@ -15,7 +15,8 @@
 #include "picture/file_bytes.h"
 #include "picture/label_font.h"
 #include "picture/png_io.h"
-#include "screen/put_image.h"
+#include "platform/files.h"
+#include "platform/put_image.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int kLabelColour = 15;
 
 struct Entry {
   std::string name;
-  screen::DecodedPicture picture;
+  platform::DecodedPicture picture;
 };
 
 // "s2.put" before "s10.put": digits compare by value.
@@ -60,8 +61,8 @@ std::vector<Entry> load_folder(const std::filesystem::path& folder) {
   std::vector<Entry> entries;
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
     if (!file.is_regular_file() || file.path().extension() != ".put") continue;
-    const auto bytes = picture::read_file_bytes(file.path().string());
-    auto decoded = bytes ? screen::decode_put(*bytes) : std::nullopt;
+    const auto bytes = platform::read_whole_file(file.path().string(), picture::kToolMaxInputBytes);
+    auto decoded = bytes ? platform::decode_put(*bytes) : std::nullopt;
     if (!decoded) {
       std::fprintf(stderr, "contact_sheet: skipping %s: not a picture file\n", file.path().c_str());
       continue;
@@ -74,7 +75,7 @@ std::vector<Entry> load_folder(const std::filesystem::path& folder) {
   return entries;
 }
 
-void blit(picture::IndexedImage& sheet, const screen::DecodedPicture& p, int left, int top) {
+void blit(picture::IndexedImage& sheet, const platform::DecodedPicture& p, int left, int top) {
   for (int y = 0; y < p.height; ++y)
     std::copy_n(p.indices.begin() + static_cast<std::ptrdiff_t>(y) * p.width, p.width,
                 sheet.indices.begin() + static_cast<std::ptrdiff_t>(top + y) * sheet.width + left);

@@ -9,7 +9,7 @@
 #include "picture/colour_map.h"
 #include "picture/file_bytes.h"
 #include "picture/png_io.h"
-#include "screen/put_image.h"
+#include "platform/put_image.h"
 
 namespace {
 
@@ -48,15 +48,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   const picture::IndexedImage indexed = picture::map_to_program_colours(*rgba, dither);
-  const auto block = screen::encode_put(indexed.width, indexed.height, indexed.indices);
+  const auto block = platform::encode_put(indexed.width, indexed.height, indexed.indices);
   if (block.empty()) {
     std::fprintf(stderr, "png2put: %s: %d x %d cannot be stored\n", in.c_str(), indexed.width,
                  indexed.height);
     return 1;
   }
-  if (block.size() > screen::kMaxPictureFileBytes) {
+  if (block.size() > platform::kMaxPictureFileBytes) {
     std::fprintf(stderr, "png2put: %s: %zu bytes is more than a picture file may hold (%zu)\n",
-                 in.c_str(), block.size(), screen::kMaxPictureFileBytes);
+                 in.c_str(), block.size(), platform::kMaxPictureFileBytes);
     return 1;
   }
   if (!picture::write_file_bytes(out, block)) {

@@ -7,7 +7,8 @@
 
 #include "picture/file_bytes.h"
 #include "picture/png_io.h"
-#include "screen/put_image.h"
+#include "platform/files.h"
+#include "platform/put_image.h"
 
 int main(int argc, char** argv) {
   using namespace corvalet;
@@ -17,12 +18,12 @@ int main(int argc, char** argv) {
   }
   const std::string in = argv[1];
   const std::string out = argv[2];
-  const auto bytes = picture::read_file_bytes(in);
+  const auto bytes = platform::read_whole_file(in, picture::kToolMaxInputBytes);
   if (!bytes) {
     std::fprintf(stderr, "put2png: cannot read %s\n", in.c_str());
     return 1;
   }
-  auto decoded = screen::decode_put(*bytes);
+  auto decoded = platform::decode_put(*bytes);
   if (!decoded) {
     std::fprintf(stderr, "put2png: %s is not a picture file\n", in.c_str());
     return 1;

@@ -1,6 +1,6 @@
 #pragma once
-// Notice texts of the title screen, of the opening notice page and of the
-// printout footer.
+// Notice texts of the title screen and of the opening notice page; defined in
+// data/notices.cpp.
 
 #include <array>
 #include <string_view>
@@ -23,9 +23,3 @@ struct NoticePage {
 extern const NoticePage kNoticePage;
 
 }  // namespace corvalet::app
-
-namespace corvalet::print {
-// The footer notice line of every printout, without its line end (the printout
-// adds "\n\n\r", or "\n\r" in the Classic one). At most 77 characters.
-extern const std::string_view kFooterNotice;
-}  // namespace corvalet::print

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "app/program.h"
+#include "app/screen_loop.h"
 #include "app/startup.h"
+#include "core/program.h"
 #include "platform/program_exit.h"
 
 namespace corvalet::app {

@@ -1,11 +1,12 @@
-#include "app/program.h"
-#include "app/screen.h"
+#include "app/screen_loop.h"
+
+#include "core/program.h"
 #include "manual/lookup.h"
 #include "spreads/main_menu.h"
 #include "spreads/mouse_menus.h"
 #include "spreads/position_menu.h"
 
-namespace corvalet {
+namespace corvalet::app {
 
 void run_screens(Program& program, ScreenId first) {
   ScreenId next = first;
@@ -36,4 +37,4 @@ void run_screens(Program& program, ScreenId first) {
   program.g().restore_text_mode();
 }
 
-}  // namespace corvalet
+}  // namespace corvalet::app

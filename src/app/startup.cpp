@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/notices.h"
-#include "app/program.h"
+#include "core/program.h"
 #include "devices/input.h"
 #include "devices/music.h"
 #include "platform/program_exit.h"

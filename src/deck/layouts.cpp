@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "screen/pictures.h"
 #include "screen/regions.h"
 

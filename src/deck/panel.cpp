@@ -1,6 +1,6 @@
 #include "deck/panel.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "deck/card_catalogue.h"
 #include "screen/pictures.h"
 #include "screen/regions.h"
@@ -27,6 +27,14 @@ void lines(Program& p, const CardRecord& card, Text text, int colour, int first_
 }
 
 }  // namespace
+
+void Display4(Program& p) {
+  // Only the low 16 bits of CardNo index the picture table.
+  const auto index = static_cast<std::int16_t>(p.state.CardNo);
+  screen::PictureWithBar(p, Scrnfile(index), 7, 72,
+                         {.left = 7, .top = 405, .right = 210, .bottom = 407});
+  p.g().setcolor(0);
+}
 
 void Hea(Program& p, int number) {
   const CardRecord* card = find_card(number);
@@ -55,7 +63,7 @@ void PicIntN(Program& p, int position) {
   p.state.Positive = p.state.P[position - 1];
   p.state.CardNo = p.state.CardNumber[position - 1];
   screen::EraseBoth(p);
-  screen::Display4(p);
+  Display4(p);
   PicInt(p);
 }
 

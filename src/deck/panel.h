@@ -7,6 +7,8 @@ struct Program;
 
 namespace corvalet::deck {
 
+// The picture of CardNo at (7, 72), bar (7, 405)-(210, 407).
+void Display4(Program& p);
 // PicInt1..PicInt13: reveal the card dealt to position 1..13.
 void PicIntN(Program& p, int position);
 // PicInt: the panel of CardNo for Positive; nothing outside 1..44.

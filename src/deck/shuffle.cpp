@@ -1,6 +1,6 @@
 #include "deck/shuffle.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "platform/rng.h"
 
 namespace corvalet::deck {

@@ -1,6 +1,6 @@
 #include "devices/input.h"
 
-#include "app/program.h"
+#include "core/program.h"
 
 namespace corvalet::devices {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "core/program.h"
 
 namespace corvalet::devices {
 

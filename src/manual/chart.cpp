@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "screen/menu_bar.h"
 
 namespace corvalet::manual {

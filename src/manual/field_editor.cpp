@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "manual/chart.h"
 #include "spreads/navigation.h"
 

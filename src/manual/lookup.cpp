@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "catalogue/spreads.h"
+#include "core/program.h"
 #include "deck/panel.h"
 #include "devices/input.h"
 #include "manual/field_editor.h"
 #include "screen/menu_bar.h"
 #include "screen/pictures.h"
 #include "screen/regions.h"
-#include "spreads/catalogue.h"
 #include "spreads/navigation.h"
 
 namespace corvalet::manual {
@@ -40,7 +40,7 @@ FieldOutcome get_input(Program& p) {
 void show_card(Program& p) {
   p.state.CardNo = p.state.card_number;
   screen::EraseBoth(p);
-  screen::Display4(p);
+  deck::Display4(p);
   deck::Hea(p, p.state.CardNo);
   devices::WaitAnyKey(p);
 }
@@ -58,7 +58,7 @@ ScreenId ManualSet(Program& p) {
   devices::cursor_off(p);
   screen::EraseMain(p);
   screen::EraseText(p);
-  screen::DrawMenuBar(p, spreads::manual_bar());
+  screen::DrawMenuBar(p, catalogue::manual_bar());
   screen::Lady(p);
   return ScreenId::ManualPrompt;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The manual card lookup: any of the 44 cards by number, outside a reading.
 
-#include "app/screen.h"
+#include "core/screen_id.h"
 
 namespace corvalet::manual {
 

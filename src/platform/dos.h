@@ -1,13 +1,9 @@
 #pragma once
-// DOS services the program uses: the search path, the command interpreter and
-// whole-file reads.
+// DOS services the program uses: the search path and the command interpreter.
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace corvalet::platform {
 
@@ -21,10 +17,5 @@ std::optional<std::string> searchpath(std::string_view name, const char* path_en
 // not reported: a missing interpreter, a failing command or a stuck one is the
 // same as one that ran.
 void run_command(std::string_view line, const char* comspec);
-
-// The whole of a regular file, or nothing when it is missing, unreadable, not
-// a regular file or longer than max_bytes.
-std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& name,
-                                                         std::size_t max_bytes);
 
 }  // namespace corvalet::platform

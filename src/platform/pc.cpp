@@ -1,6 +1,7 @@
 #include "platform/pc.h"
 
 #include "platform/dos.h"
+#include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/program_exit.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "screen/put_image.h"
+#include "platform/put_image.h"
 
 namespace corvalet::platform {
 namespace {
@@ -189,14 +189,14 @@ void Surface::outtextxy(int x, int y, std::string_view text) {
 }
 
 void Surface::putimage(int x, int y, std::span<const std::uint8_t> image) {
-  const auto header = screen::parse_put_header(image);
+  const auto header = platform::parse_put_header(image);
   if (!header) return;
   if (x < 0 || y < 0 || x + header->width > kScreenWidth) return;
   const int rows = std::min(header->height, kScreenHeight - y);
   for (int py = 0; py < rows; ++py) {
     std::uint8_t* out = &pixels_[static_cast<std::size_t>(y + py) * kScreenWidth + x];
     for (int px = 0; px < header->width; ++px)
-      out[px] = static_cast<std::uint8_t>(screen::put_pixel(image, *header, px, py));
+      out[px] = static_cast<std::uint8_t>(platform::put_pixel(image, *header, px, py));
   }
   touch();
 }

@@ -1,6 +1,6 @@
 #include "print/check_print.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "platform/printer.h"
 #include "print/printer_error.h"
 #include "print/printout.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/screen.h"
+#include "core/screen_id.h"
 
 namespace corvalet {
 struct Program;

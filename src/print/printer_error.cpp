@@ -1,9 +1,8 @@
 #include "print/printer_error.h"
 
-#include "app/program.h"
+#include "catalogue/spreads.h"
+#include "core/program.h"
 #include "devices/input.h"
-#include "spreads/catalogue.h"
-#include "spreads/navigation.h"
 
 namespace corvalet::print {
 
@@ -16,7 +15,7 @@ ScreenId Error(Program& p) {
   // The menu screens keep a black fill in force, solid or empty, so the bar
   // clears to black without choosing a style of its own.
   g.bar(5, 400, 227, 428);
-  const bool from_mouse_menu = p.state.SendBack >= 1 && p.state.SendBack <= spreads::kSpreads;
+  const bool from_mouse_menu = p.state.SendBack >= 1 && p.state.SendBack <= catalogue::kSpreads;
   return from_mouse_menu ? ScreenId::PositionMouse : ScreenId::PositionKeyboard;
 }
 

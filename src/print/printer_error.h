@@ -1,7 +1,7 @@
 #pragma once
 // The printer error screen.
 
-#include "app/screen.h"
+#include "core/screen_id.h"
 
 namespace corvalet {
 struct Program;

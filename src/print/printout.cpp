@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "app/notices.h"
-#include "app/program.h"
+#include "catalogue/spreads.h"
+#include "core/program.h"
 #include "platform/printer.h"
 #include "print/card_block.h"
-#include "spreads/catalogue.h"
+#include "print/footer_notice.h"
 
 namespace corvalet::print {
 namespace {
@@ -23,7 +23,7 @@ void IntN(Program& p, platform::Printer& out, int position) {
   Header(out, p.state.CardNumber_printing, p.state.Positive);
 }
 
-void PrintSpread(Program& p, platform::Printer& out, const spreads::Spread& spread) {
+void PrintSpread(Program& p, platform::Printer& out, const catalogue::Spread& spread) {
   out.write(spread.print_title);
   for (int position = 1; position <= spread.position_count(); ++position) {
     out.write(spread.positions[static_cast<std::size_t>(position - 1)].print_heading);
@@ -38,7 +38,7 @@ void PrintSpread(Program& p, platform::Printer& out, const spreads::Spread& spre
 }  // namespace
 
 bool Print(Program& p) {
-  const spreads::Spread* spread = spreads::spread_by_print_code(p.state.SendBack);
+  const catalogue::Spread* spread = catalogue::spread_by_print_code(p.state.SendBack);
   platform::Printer* out = p.pc.printer();
   if (!spread) return true;
   if (!out) return false;

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "app/program.h"
+#include "core/program.h"
 
 namespace corvalet::screen {
 namespace {

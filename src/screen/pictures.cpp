@@ -1,24 +1,23 @@
 #include "screen/pictures.h"
 
-#include "app/program.h"
-#include "deck/card_catalogue.h"
-#include "screen/put_image.h"
+#include "core/program.h"
+#include "platform/put_image.h"
 
 namespace corvalet::screen {
 namespace {
 
 using platform::FillPattern;
 
-void black_bar(Program& p, int left, int top, int right, int bottom) {
+void black_bar(Program& p, const BlackBar& b) {
   p.g().setfillstyle(FillPattern::Solid, 0);
-  p.g().bar(left, top, right, bottom);
+  p.g().bar(b.left, b.top, b.right, b.bottom);
 }
 
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> LoadPicture(Program& p, const std::string& name) {
   if (name.empty()) return std::nullopt;
-  auto data = p.pc.read_file(name, kMaxPictureFileBytes);
+  auto data = p.pc.read_file(name, platform::kMaxPictureFileBytes);
   if (!data || data->empty()) return std::nullopt;
   return data;
 }
@@ -28,17 +27,13 @@ void DrawPicture(Program& p, const std::optional<std::vector<std::uint8_t>>& pic
   if (picture) p.g().putimage(x, y, *picture);
 }
 
-void Lady(Program& p) {
-  DrawPicture(p, LoadPicture(p, "maidam.put"), 7, 72);
-  black_bar(p, 5, 372, 188, 374);
+void PictureWithBar(Program& p, std::string_view name, int x, int y, const BlackBar& bar) {
+  DrawPicture(p, LoadPicture(p, std::string(name)), x, y);
+  black_bar(p, bar);
 }
 
-void Display4(Program& p) {
-  // Only the low 16 bits of CardNo index the picture table.
-  const auto index = static_cast<std::int16_t>(p.state.CardNo);
-  DrawPicture(p, LoadPicture(p, std::string(deck::Scrnfile(index))), 7, 72);
-  black_bar(p, 7, 405, 210, 407);
-  p.g().setcolor(0);
+void Lady(Program& p) {
+  PictureWithBar(p, "maidam.put", 7, 72, {.left = 5, .top = 372, .right = 188, .bottom = 374});
 }
 
 void Deck1(Program& p) {
@@ -52,7 +47,7 @@ void DrawCardBack(Program& p, int x, int y) {
 
 void Deck(Program& p) {
   DrawCardBack(p, 380, 216);
-  black_bar(p, 380, 310, 447, 310);
+  black_bar(p, {.left = 380, .top = 310, .right = 447, .bottom = 310});
 }
 
 }  // namespace corvalet::screen

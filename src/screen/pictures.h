@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvalet {
@@ -20,10 +21,19 @@ std::optional<std::vector<std::uint8_t>> LoadPicture(Program& p, const std::stri
 // Draws a loaded picture (or nothing) at (x, y) in copy mode.
 void DrawPicture(Program& p, const std::optional<std::vector<std::uint8_t>>& picture, int x, int y);
 
-void Lady(Program& p);      // side picture at (7, 72), bar (5, 372)-(188, 374)
-void Display4(Program& p);  // picture of CardNo at (7, 72), bar (7, 405)-(210, 407)
-void Deck1(Program& p);     // loads the card back into buffer2
-void Deck(Program& p);      // card back at (380, 216), bar (380, 310)-(447, 310)
+// A picture file drawn at (x, y), then a solid black bar: every picture of the
+// card area is followed by the bar that tidies the edge below it.
+struct BlackBar {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+void PictureWithBar(Program& p, std::string_view name, int x, int y, const BlackBar& bar);
+
+void Lady(Program& p);   // side picture at (7, 72), bar (5, 372)-(188, 374)
+void Deck1(Program& p);  // loads the card back into buffer2
+void Deck(Program& p);   // card back at (380, 216), bar (380, 310)-(447, 310)
 // Draws buffer2 at (x, y); the layouts and the shuffle animation use it.
 void DrawCardBack(Program& p, int x, int y);
 

@@ -1,6 +1,6 @@
 #include "spreads/help.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "devices/input.h"
 #include "spreads/help_pages.h"
 

@@ -1,11 +1,11 @@
 #include "spreads/main_menu.h"
 
-#include "app/program.h"
+#include "catalogue/spreads.h"
+#include "core/program.h"
 #include "devices/input.h"
 #include "devices/music.h"
 #include "screen/pictures.h"
 #include "screen/regions.h"
-#include "spreads/catalogue.h"
 #include "spreads/help.h"
 #include "spreads/navigation.h"
 
@@ -17,10 +17,11 @@ ScreenId MainOpts(Program& p) {
   for (;;) {
     if (!p.pc.kbhit()) continue;
     const std::int16_t key = devices::Get_One_Char(p);
-    if (key >= 'A' && key <= 'K') return SpreadStart(p, *spread_by_key(key), Mode::Keyboard);
+    if (key >= 'A' && key <= 'K')
+      return SpreadStart(p, *catalogue::spread_by_key(key), Mode::Keyboard);
     switch (key) {
       case 'L':
-        devices::SwitchTune(p, kManualTune);
+        devices::SwitchTune(p, catalogue::kManualTune);
         return ScreenId::ManualLookup;
       case 'Q':
         return ScreenId::End;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/screen.h"
+#include "core/screen_id.h"
 namespace corvalet::spreads {
 ScreenId MainOpts(Program& p);
 }

@@ -3,14 +3,14 @@
 #include <array>
 #include <utility>
 
-#include "spreads/catalogue.h"
+#include "catalogue/spreads.h"
 
 namespace corvalet::spreads {
 namespace {
 
 struct MainCell {
   std::int16_t choice;
-  HitRect rect;
+  catalogue::HitRect rect;
   char spread_key;
 };
 
@@ -42,12 +42,12 @@ MainHit main_menu_hit(int x, int y) {
   return hit;
 }
 
-std::int16_t position_menu_hit(const Spread& spread, int x, int y) {
+std::int16_t position_menu_hit(const catalogue::Spread& spread, int x, int y) {
   std::int16_t choice = 0;
   for (int i = 0; i < spread.position_count(); ++i)
     if (spread.positions[static_cast<std::size_t>(i)].mouse_cell.hit(x, y))
       choice = static_cast<std::int16_t>(i + 1);
-  const std::array<std::pair<BarChoice, HitRect>, 4> bar = {{
+  const std::array<std::pair<BarChoice, catalogue::HitRect>, 4> bar = {{
       {kBarEscMain, {spread.esc_main_x_min, 634, 4, 18}},
       {kBarQuit, {5, 82, 4, 18}},
       {kBarPrint, {5, 82, 20, 34}},

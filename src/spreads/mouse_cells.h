@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
-namespace corvalet::spreads {
-
+namespace corvalet::catalogue {
 struct Spread;
+}
+
+namespace corvalet::spreads {
 
 enum MainChoice : std::int16_t {
   kNothing = 0,
@@ -26,6 +28,6 @@ struct MainHit {
 // The rectangles are tested in order and a later hit wins, as the menus do.
 MainHit main_menu_hit(int x, int y);
 // 1..positions for a card, a BarChoice for a bar cell, 0 for nothing.
-std::int16_t position_menu_hit(const Spread& spread, int x, int y);
+std::int16_t position_menu_hit(const catalogue::Spread& spread, int x, int y);
 
 }  // namespace corvalet::spreads

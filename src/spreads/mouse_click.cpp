@@ -1,6 +1,6 @@
 #include "spreads/mouse_click.h"
 
-#include "app/program.h"
+#include "core/program.h"
 #include "devices/input.h"
 
 namespace corvalet::spreads {
@@ -12,6 +12,8 @@ bool ClickStarted(Program& p) {
   return true;
 }
 
-void ForgetClicks(Program& p) { p.state.presses_handled = devices::left_presses(p); }
+void ForgetClicks(Program& p) {
+  p.state.presses_handled = devices::left_presses(p);
+}
 
 }  // namespace corvalet::spreads

@@ -1,6 +1,7 @@
 #include "spreads/mouse_menus.h"
 
-#include "app/program.h"
+#include "catalogue/spreads.h"
+#include "core/program.h"
 #include "deck/layouts.h"
 #include "deck/panel.h"
 #include "devices/input.h"
@@ -8,7 +9,6 @@
 #include "print/check_print.h"
 #include "screen/pictures.h"
 #include "screen/regions.h"
-#include "spreads/catalogue.h"
 #include "spreads/help.h"
 #include "spreads/mouse_cells.h"
 #include "spreads/mouse_click.h"
@@ -58,13 +58,14 @@ ScreenId MMainOpts(Program& p) {
     read_pointer(p);
     const MainHit hit = main_menu_hit(p.state.x, p.state.y);
     p.state.choice = hit.choice;
-    if (hit.spread_key) return SpreadStart(p, *spread_by_key(hit.spread_key), Mode::Mouse);
+    if (hit.spread_key)
+      return SpreadStart(p, *catalogue::spread_by_key(hit.spread_key), Mode::Mouse);
     switch (hit.choice) {
       case kQuit:
         return ScreenId::End;
       case kManual:
         devices::cursor_off(p);
-        devices::SwitchTune(p, kManualTune);
+        devices::SwitchTune(p, catalogue::kManualTune);
         return ScreenId::ManualLookup;
       case kInfo:
         devices::cursor_off(p);
@@ -86,7 +87,7 @@ ScreenId MMainOpts(Program& p) {
 }
 
 ScreenId MPositionOpts(Program& p) {
-  const Spread* spread = spread_by_opt(p.state.opt);
+  const catalogue::Spread* spread = catalogue::spread_by_opt(p.state.opt);
   if (!spread) return MouseCheck(p);
   devices::cursor_on(p);
   p.state.count = 0;

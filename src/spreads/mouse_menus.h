@@ -1,7 +1,7 @@
 #pragma once
 // The menus of mouse mode: clicks on the bar's cells and on the face-down cards.
 
-#include "app/screen.h"
+#include "core/screen_id.h"
 
 namespace corvalet::spreads {
 

@@ -1,6 +1,7 @@
 #include "spreads/navigation.h"
 
-#include "app/program.h"
+#include "catalogue/spreads.h"
+#include "core/program.h"
 #include "deck/layouts.h"
 #include "deck/shuffle.h"
 #include "devices/input.h"
@@ -8,7 +9,6 @@
 #include "screen/menu_bar.h"
 #include "screen/pictures.h"
 #include "screen/regions.h"
-#include "spreads/catalogue.h"
 
 namespace corvalet::spreads {
 
@@ -37,19 +37,20 @@ void ReadScreen(Program& p) {
 std::optional<ScreenId> Opt(Program& p) {
   ReadScreen(p);
   const std::int32_t opt = p.state.opt;
-  if (opt >= 1 && opt <= kSpreads) return ScreenId::PositionKeyboard;
-  if (opt >= 1 + kMouseOptOffset && opt <= kSpreads + kMouseOptOffset)
+  if (opt >= 1 && opt <= catalogue::kSpreads) return ScreenId::PositionKeyboard;
+  if (opt >= 1 + catalogue::kMouseOptOffset &&
+      opt <= catalogue::kSpreads + catalogue::kMouseOptOffset)
     return ScreenId::PositionMouse;
   return std::nullopt;
 }
 
-ScreenId SpreadStart(Program& p, const Spread& spread, Mode mode) {
+ScreenId SpreadStart(Program& p, const catalogue::Spread& spread, Mode mode) {
   p.state.opt = mode == Mode::Keyboard ? spread.opt : spread.mouse_opt();
   p.state.pattern = spread.pattern;
   if (mode == Mode::Mouse) devices::cursor_off(p);
   devices::SwitchTune(p, spread.tune);
   screen::EraseMain(p);
-  screen::DrawMenuBar(p, spread_bar(spread));
+  screen::DrawMenuBar(p, catalogue::spread_bar(spread));
   screen::EraseText(p);
   deck::Circle(p);
   deck::Pattern(p);
@@ -58,8 +59,8 @@ ScreenId SpreadStart(Program& p, const Spread& spread, Mode mode) {
   return mode == Mode::Keyboard ? ScreenId::PositionKeyboard : ScreenId::PositionMouse;
 }
 
-void DrawHeading(Program& p, const Spread& spread, int position, Mode mode) {
-  const Position& pos = spread.positions[static_cast<std::size_t>(position - 1)];
+void DrawHeading(Program& p, const catalogue::Spread& spread, int position, Mode mode) {
+  const catalogue::Position& pos = spread.positions[static_cast<std::size_t>(position - 1)];
   if (!pos.heading_first.empty()) p.g().outtextxy(230, 200, pos.heading_first);
   const bool mouse_text = mode == Mode::Mouse && !pos.heading_mouse.empty();
   p.g().outtextxy(230, 220, mouse_text ? pos.heading_mouse : pos.heading);

@@ -3,15 +3,17 @@
 
 #include <optional>
 
-#include "app/screen.h"
+#include "core/screen_id.h"
 
 namespace corvalet {
 struct Program;
 }
 
-namespace corvalet::spreads {
-
+namespace corvalet::catalogue {
 struct Spread;
+}
+
+namespace corvalet::spreads {
 
 enum class Mode { Keyboard, Mouse };
 
@@ -22,8 +24,8 @@ void ReadScreen(Program& p);
 // ReadScreen, then the position menu that `opt` names; nothing for another value.
 std::optional<ScreenId> Opt(Program& p);
 // The ten steps of a spread start; gives the position menu to enter.
-ScreenId SpreadStart(Program& p, const Spread& spread, Mode mode);
+ScreenId SpreadStart(Program& p, const catalogue::Spread& spread, Mode mode);
 // The position heading of a revealed card, one line or two.
-void DrawHeading(Program& p, const Spread& spread, int position, Mode mode);
+void DrawHeading(Program& p, const catalogue::Spread& spread, int position, Mode mode);
 
 }  // namespace corvalet::spreads

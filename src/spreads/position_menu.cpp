@@ -1,19 +1,19 @@
 #include "spreads/position_menu.h"
 
-#include "app/program.h"
+#include "catalogue/spreads.h"
+#include "core/program.h"
 #include "deck/layouts.h"
 #include "deck/panel.h"
 #include "devices/input.h"
 #include "print/check_print.h"
 #include "screen/regions.h"
-#include "spreads/catalogue.h"
 #include "spreads/help.h"
 #include "spreads/navigation.h"
 
 namespace corvalet::spreads {
 
 ScreenId PositionOpts(Program& p) {
-  const Spread* spread = spread_by_opt(p.state.opt);
+  const catalogue::Spread* spread = catalogue::spread_by_opt(p.state.opt);
   if (!spread) return ScreenId::MainKeyboard;
   for (;;) {
     if (!p.pc.kbhit()) continue;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "screen/put_image.h"
+#include "platform/put_image.h"
 #include "support/harness.h"
 
 namespace corvalet {
@@ -82,7 +82,7 @@ TEST(Startup, MainMenuScreenHasItsColoursInPlace) {
   std::ifstream in(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures/card.put",
                    std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  const auto back = screen::decode_put(bytes);
+  const auto back = platform::decode_put(bytes);
   ASSERT_TRUE(back);
   for (int y = 0; y < back->height && 216 + y < 310; ++y)
     for (int x = 0; x < back->width; ++x)

@@ -236,7 +236,9 @@ TEST_P(EveryCard, PrintChallengeLinesAllSpelledChallanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCards, EveryCard, ::testing::Range(1, kCards + 1),
-                         [](const auto& info) { return "Card" + std::to_string(info.param); });
+                         [](const auto& param_info) {
+                           return "Card" + std::to_string(param_info.param);
+                         });
 
 TEST(CardCatalogue, WorkedExampleCard8) {
   const CardRecord& card = kCardCatalogue[7];

@@ -42,7 +42,9 @@ TEST(Chart, EveryLineIsFullWidthAndSeparatorsAlternate) {
   for (int i = 0; i < kChartLines; ++i) {
     const std::string& line = chart_lines()[static_cast<std::size_t>(i)];
     EXPECT_EQ(line.size(), static_cast<std::size_t>(kChartWidth)) << i;
-    if (i >= 2 && i < kChartLines - 1 && i % 2 == 0) EXPECT_EQ(line, separator) << i;
+    if (i >= 2 && i < kChartLines - 1 && i % 2 == 0) {
+      EXPECT_EQ(line, separator) << i;
+    }
   }
 }
 

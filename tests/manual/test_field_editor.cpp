@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/program.h"
 #include "console_cells.h"
+#include "core/program.h"
 #include "manual/field_editor.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"key 1\nkey z\nkey 2\nkey enter\n", "", "", "int"},
              "12",
              "12"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(FieldEditor, EscLeavesForTheMainMenuAndForgetsTheNumber) {
   const Edit e = RunField({"key 4\nkey esc\n", "12", "", "int"});

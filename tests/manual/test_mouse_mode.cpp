@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "devices/input.h"
 #include "manual/lookup.h"
 #include "platform/headless/headless_backend.h"

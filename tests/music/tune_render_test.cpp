@@ -90,6 +90,8 @@ TEST_P(TuneRender, PlaysForItsLengthAndLoopsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTunes, TuneRender, ::testing::Range(1, music::kTuneCount + 1),
-                         [](const auto& info) { return "tune" + std::to_string(info.param); });
+                         [](const auto& param_info) {
+                           return "tune" + std::to_string(param_info.param);
+                         });
 
 }  // namespace

@@ -12,7 +12,8 @@
 #include "picture/colour_map.h"
 #include "picture/file_bytes.h"
 #include "picture/png_io.h"
-#include "screen/put_image.h"
+#include "platform/files.h"
+#include "platform/put_image.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ TEST(CommittedPictures, EachParsesFitsItsRegionAndIsDistinct) {
   std::map<std::vector<std::uint8_t>, std::string> seen;
   for (const Limit& limit : all_limits()) {
     SCOPED_TRACE(limit.name);
-    const auto bytes = picture::read_file_bytes((kPictures / limit.name).string());
+    const auto bytes =
+        platform::read_whole_file((kPictures / limit.name).string(), picture::kToolMaxInputBytes);
     ASSERT_TRUE(bytes.has_value());
-    EXPECT_LE(bytes->size(), screen::kMaxPictureFileBytes);
-    const auto header = screen::parse_put_header(*bytes);
+    EXPECT_LE(bytes->size(), platform::kMaxPictureFileBytes);
+    const auto header = platform::parse_put_header(*bytes);
     ASSERT_TRUE(header.has_value());
     if (limit.exact) {
       EXPECT_EQ(header->width, limit.max_width);
@@ -71,10 +73,10 @@ TEST_F(PngRoundTrip, PictureSurvivesPngAndBack) {
   picture::IndexedImage image{13, 5, {}};
   for (int i = 0; i < image.width * image.height; ++i)
     image.indices.push_back(distinct[static_cast<std::size_t>(i * 5 + i / 13) % distinct.size()]);
-  const auto block = screen::encode_put(image.width, image.height, image.indices);
+  const auto block = platform::encode_put(image.width, image.height, image.indices);
 
   std::string error;
-  const auto decoded = screen::decode_put(block);
+  const auto decoded = platform::decode_put(block);
   ASSERT_TRUE(decoded.has_value());
   ASSERT_TRUE(
       picture::write_indexed_png(path_, {decoded->width, decoded->height, decoded->indices}, error))
@@ -84,7 +86,7 @@ TEST_F(PngRoundTrip, PictureSurvivesPngAndBack) {
   // Exact palette colours carry no error, so dithering must not disturb them.
   for (const auto dither : {picture::Dither::kFloydSteinberg, picture::Dither::kNone}) {
     const auto back = picture::map_to_program_colours(*rgba, dither);
-    EXPECT_EQ(screen::encode_put(back.width, back.height, back.indices), block);
+    EXPECT_EQ(platform::encode_put(back.width, back.height, back.indices), block);
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/put_image.h"
 #include "platform/surface.h"
-#include "screen/put_image.h"
 
 namespace corvalet::platform {
 namespace {
@@ -68,7 +68,9 @@ TEST_F(SurfaceTest, TextDrawsOnlyGlyphPixels) {
     for (int x = 0; x < 16; ++x) {
       EXPECT_TRUE(s.getpixel(x, y) == 1 || s.getpixel(x, y) == 15);
       white += s.getpixel(x, y) == 15;
-      if (x < 8) EXPECT_EQ(s.getpixel(x, y), 1) << "a space draws nothing";
+      if (x < 8) {
+        EXPECT_EQ(s.getpixel(x, y), 1) << "a space draws nothing";
+      }
     }
   EXPECT_GT(white, 8);
 }
@@ -105,7 +107,7 @@ TEST_F(SurfaceTest, GothicCapitalsSpan21RowsFromTheTop) {
 TEST_F(SurfaceTest, PutImageCopiesAndClips) {
   std::vector<std::uint8_t> px(10 * 4);
   for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i % 16);
-  const auto image = screen::encode_put(10, 4, px);
+  const auto image = platform::encode_put(10, 4, px);
   s.putimage(631, 0, image);  // would pass the right edge by one pixel
   EXPECT_EQ(s.getpixel(631, 0), 0);
   EXPECT_EQ(s.getpixel(635, 1), 0);
@@ -119,7 +121,7 @@ TEST_F(SurfaceTest, PutImageCopiesAndClips) {
 
 TEST_F(SurfaceTest, PutImageRefusesABlockShorterThanItsHeader) {
   std::vector<std::uint8_t> px(8 * 8, 9);
-  auto image = screen::encode_put(8, 8, px);
+  auto image = platform::encode_put(8, 8, px);
   image.resize(image.size() - 1);
   s.putimage(0, 0, image);
   EXPECT_EQ(count(9), 0);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/notices.h"
 #include "deck/card_record.h"
+#include "print/footer_notice.h"
 
 namespace corvalet::testing {
 

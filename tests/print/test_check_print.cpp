@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/program.h"
+#include "core/program.h"
 #include "deck/shuffle.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each read is tested for its own value only.
                       StatusCase{"OutOfPaperFirst", {0x38, 0x90, 0x90}, Outcome::Printout, 3},
                       StatusCase{"NotSelectedSecond", {0x90, 0x80, 0x90}, Outcome::Printout, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PrintRequest, APrintoutThePrinterLosesEndsOnTheErrorScreen) {
   log_->refuse_jobs = true;

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(PrintHeadless, ErrorScreen,
                                            // Ready, but the printout is lost: the check passes and
                                            // the message comes after it.
                                            Unprintable{"DeviceFull", "/dev/full"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Mouse mode: the Daily Horoscope from the main menu, then the "P. Print" cell.
 constexpr const char* kDailyByMouse = "key x\nclick 380 43\nclick 40 27\n";

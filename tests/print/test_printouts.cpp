@@ -52,7 +52,7 @@ TEST_P(EverySpread, PrintsTheWholeDealAsStoredWithNothingAround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, EverySpread, ::testing::ValuesIn(testing::expected_spreads()),
-                         [](const auto& info) { return describe(info.param); });
+                         [](const auto& param_info) { return describe(param_info.param); });
 
 TEST(Printouts, TwoInARowFollowEachOtherWithNothingBetween) {
   const auto deal = deck::deal_for_time(kClock);

@@ -16,8 +16,8 @@
 
 #include "platform/headless/script.h"
 #include "platform/pc_keys.h"
+#include "platform/put_image.h"
 #include "platform/surface.h"
-#include "screen/put_image.h"
 
 namespace corvalet::reliability {
 
@@ -32,15 +32,15 @@ inline std::string check_picture(std::span<const std::uint8_t> data) {
   const auto block = data;
   int x = 7;
   int y = 72;
-  if (const auto h = screen::parse_put_header(block);
+  if (const auto h = platform::parse_put_header(block);
       h && block.size() - 4 - h->data_bytes() >= 4) {
     const auto* tail = block.data() + block.size() - 4;
     x = (tail[0] | tail[1] << 8) % 1024 - 192;
     y = (tail[2] | tail[3] << 8) % 768 - 144;
   }
 
-  const auto header = screen::parse_put_header(block);
-  const auto decoded = screen::decode_put(block);
+  const auto header = platform::parse_put_header(block);
+  const auto decoded = platform::decode_put(block);
   if (header.has_value() != decoded.has_value()) return "the header and the decoder disagree";
   if (header) {
     if (header->width != (block[0] | block[1] << 8) + 1 ||
@@ -53,8 +53,8 @@ inline std::string check_picture(std::span<const std::uint8_t> data) {
     if (std::any_of(decoded->indices.begin(), decoded->indices.end(),
                     [](auto c) { return c > 15; }))
       return "a decoded colour above 15";
-    const auto again = screen::encode_put(decoded->width, decoded->height, decoded->indices);
-    const auto round = screen::decode_put(again);
+    const auto again = platform::encode_put(decoded->width, decoded->height, decoded->indices);
+    const auto round = platform::decode_put(again);
     if (again.size() != 4 + header->data_bytes() || !round || round->indices != decoded->indices)
       return "encoding the decoded picture does not give it back";
   }

@@ -11,9 +11,7 @@
 #include <iterator>
 
 #include "reliability/fuzz_checks.h"
-#ifdef CORVALET_RELIABILITY_MUSIC
 #include "reliability/music_line_checks.h"
-#endif
 
 namespace corvalet::reliability {
 namespace {
@@ -139,7 +137,6 @@ TEST(ScriptInput, OddLines) {
 }
 
 TEST(MusicLineInput, CrashesAndSeedsStayFixed) {
-#ifdef CORVALET_RELIABILITY_MUSIC
   EXPECT_GT(replay("music_line",
                    [](const auto& d) {
                      return check_music_line({reinterpret_cast<const char*>(d.data()), d.size()});
@@ -164,9 +161,6 @@ TEST(MusicLineInput, CrashesAndSeedsStayFixed) {
   for (const std::string_view s : lines) {
     EXPECT_EQ(check_music_line(s), "") << '"' << s << '"';
   }
-#else
-  GTEST_SKIP() << "the music program's library is not linked into this build";
-#endif
 }
 
 }  // namespace

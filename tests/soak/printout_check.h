@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/notices.h"
+#include "catalogue/spreads.h"
 #include "deck/card_catalogue.h"
 #include "deck/card_record.h"
-#include "spreads/catalogue.h"
+#include "print/footer_notice.h"
 
 namespace corvalet::soak {
 
@@ -56,8 +56,8 @@ inline PrintoutReport check_printouts(std::string_view file) {
   if (const auto ff = file.find('\f'); ff != std::string_view::npos) return fail(ff, "a form feed");
   std::size_t at = 0;
   while (at < file.size()) {
-    const spreads::Spread* spread = nullptr;
-    for (const auto& s : spreads::spread_table())
+    const catalogue::Spread* spread = nullptr;
+    for (const auto& s : catalogue::kSpreadTable)
       if (file.substr(at).starts_with(s.print_title)) spread = &s;
     if (!spread) return fail(at, "a printout that does not begin with a spread's title line");
     const std::size_t start = at;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "spreads/catalogue.h"
+#include "catalogue/spreads.h"
 #include "spreads/mouse_cells.h"
 
 namespace corvalet::soak {
@@ -35,7 +35,7 @@ class HitPoints {
         if (main.choice != spreads::kNothing || main.spread_key != 0)
           add(1000 + main.choice * 256 + main.spread_key, x, y);
         int menu = 0;
-        for (const auto& spread : spreads::spread_table()) {
+        for (const auto& spread : catalogue::kSpreadTable) {
           ++menu;
           const int hit = spreads::position_menu_hit(spread, x, y);
           if (hit != 0) add(menu * 100 + hit, x, y);
@@ -56,7 +56,7 @@ class HitPoints {
   // True where a click could end the program on some menu.
   static bool quits_somewhere(int x, int y) {
     if (spreads::main_menu_hit(x, y).choice == spreads::kQuit) return true;
-    for (const auto& spread : spreads::spread_table())
+    for (const auto& spread : catalogue::kSpreadTable)
       if (spreads::position_menu_hit(spread, x, y) == spreads::kBarQuit) return true;
     return false;
   }

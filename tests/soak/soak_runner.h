@@ -28,8 +28,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/program.h"
 #include "app/run.h"
+#include "core/program.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/pc.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/notices.h"
+#include "print/footer_notice.h"
 #include "spreads/help_pages.h"
 
 namespace corvalet::spreads {
@@ -109,8 +110,8 @@ TEST_P(EveryHelpPage, PrintingMeansStandardTextPrinters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, EveryHelpPage, ::testing::Range(0, kHelpPages),
-                         [](const auto& info) {
-                           return std::string(Expected()[info.param].prefix);
+                         [](const auto& param_info) {
+                           return std::string(Expected()[param_info.param].prefix);
                          });
 
 TEST(InfoPage, TitleLinesAndDisclaimer) {

@@ -5,8 +5,8 @@
 #include <deque>
 #include <filesystem>
 
-#include "app/program.h"
 #include "app/run.h"
+#include "core/program.h"
 #include "platform/headless/headless_backend.h"
 
 namespace corvalet {

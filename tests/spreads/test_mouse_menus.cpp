@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/spreads.h"
 #include "deck/shuffle.h"
-#include "spreads/catalogue.h"
 #include "spreads/mouse_cells.h"
 #include "support/harness.h"
 #include "support/recording_printer.h"
@@ -11,7 +11,7 @@
 namespace corvalet {
 namespace {
 
-using spreads::HitRect;
+using catalogue::HitRect;
 using testing::RunOptions;
 
 // Inside hits; on any of the four bounds nothing.
@@ -26,7 +26,7 @@ void expect_strict(const HitRect& r, std::int16_t expected, auto hit, const std:
 }
 
 TEST(MouseCells, EveryPositionAndBarCellIsStrictOnAllFourBounds) {
-  for (const auto& s : spreads::spread_table()) {
+  for (const auto& s : catalogue::kSpreadTable) {
     auto hit = [&s](int x, int y) { return spreads::position_menu_hit(s, x, y); };
     for (int i = 0; i < s.position_count(); ++i)
       expect_strict(s.positions[static_cast<std::size_t>(i)].mouse_cell,
@@ -41,16 +41,16 @@ TEST(MouseCells, EveryPositionAndBarCellIsStrictOnAllFourBounds) {
 }
 
 TEST(MouseCells, GapsAndTheEscMainDifference) {
-  const auto& celtic = *spreads::spread_by_key('B');
+  const auto& celtic = *catalogue::spread_by_key('B');
   EXPECT_EQ(spreads::position_menu_hit(celtic, 360, 253), 1);
   EXPECT_EQ(spreads::position_menu_hit(celtic, 360, 254), 0);
   EXPECT_EQ(spreads::position_menu_hit(celtic, 360, 255), 0);
   EXPECT_EQ(spreads::position_menu_hit(celtic, 360, 256), 2);
-  EXPECT_EQ(spreads::position_menu_hit(*spreads::spread_by_key('D'), 560, 10), 0);
-  EXPECT_EQ(spreads::position_menu_hit(*spreads::spread_by_key('F'), 560, 10), 0);
-  EXPECT_EQ(spreads::position_menu_hit(*spreads::spread_by_key('A'), 560, 10),
+  EXPECT_EQ(spreads::position_menu_hit(*catalogue::spread_by_key('D'), 560, 10), 0);
+  EXPECT_EQ(spreads::position_menu_hit(*catalogue::spread_by_key('F'), 560, 10), 0);
+  EXPECT_EQ(spreads::position_menu_hit(*catalogue::spread_by_key('A'), 560, 10),
             spreads::kBarEscMain);
-  EXPECT_EQ(spreads::position_menu_hit(*spreads::spread_by_key('A'), 300, 250), 0);
+  EXPECT_EQ(spreads::position_menu_hit(*catalogue::spread_by_key('A'), 300, 250), 0);
 }
 
 TEST(MouseCells, MainMenuCells) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/spreads.h"
 #include "deck/layouts.h"
 #include "deck/shuffle.h"
-#include "spreads/catalogue.h"
 #include "support/harness.h"
 #include "support/recording_printer.h"
 
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
             "key b\nkey c\nkey e\nkey j\nkey m\nkey w\nkey 1\nkey enter\nkey f1\nkey left\n"},
         IgnoredKeys{"StarPastItsPositions", "key x\nkey a\n",
                     "key f\nkey m\nkey w\nkey home\nkey tab\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Readings, LowerCaseActsAsItsCapital) {
   const auto lower = run_script("key x\nkey g\nkey e\nsnap /dev/null\n");
@@ -160,23 +160,23 @@ TEST(Deal, IsPureInTheLow16BitsOfTheClock) {
 TEST(Layouts, OutOfRangeCodesDrawNothing) {
   for (int code : {0, 12, -1}) EXPECT_TRUE(deck::layout(code).empty());
   EXPECT_EQ(deck::layout(4).size(), 1u);
-  for (const auto& s : spreads::spread_table())
+  for (const auto& s : catalogue::kSpreadTable)
     EXPECT_EQ(static_cast<int>(deck::layout(s.pattern).size()), s.position_count()) << s.prefix;
 }
 
 TEST(Catalogue, LookupsAgree) {
-  for (const auto& s : spreads::spread_table()) {
-    EXPECT_EQ(spreads::spread_by_key(s.key), &s);
-    EXPECT_EQ(spreads::spread_by_opt(s.opt), &s);
-    EXPECT_EQ(spreads::spread_by_opt(s.mouse_opt()), &s);
-    EXPECT_EQ(spreads::spread_by_print_code(s.print_code), &s);
-    EXPECT_EQ(spreads::spread_by_print_code(s.mouse_print_code()), &s);
-    EXPECT_EQ(spreads::spread_by_pattern(s.pattern), &s);
-    for (const auto& row : spreads::spread_bar(s)) EXPECT_EQ(row.size(), 80u) << s.prefix;
+  for (const auto& s : catalogue::kSpreadTable) {
+    EXPECT_EQ(catalogue::spread_by_key(s.key), &s);
+    EXPECT_EQ(catalogue::spread_by_opt(s.opt), &s);
+    EXPECT_EQ(catalogue::spread_by_opt(s.mouse_opt()), &s);
+    EXPECT_EQ(catalogue::spread_by_print_code(s.print_code), &s);
+    EXPECT_EQ(catalogue::spread_by_print_code(s.mouse_print_code()), &s);
+    EXPECT_EQ(catalogue::spread_by_pattern(s.pattern), &s);
+    for (const auto& row : catalogue::spread_bar(s)) EXPECT_EQ(row.size(), 80u) << s.prefix;
   }
-  for (const auto& row : spreads::manual_bar()) EXPECT_EQ(row.size(), 80u);
-  EXPECT_EQ(spreads::spread_by_opt(12), nullptr);
-  EXPECT_EQ(spreads::spread_by_key('L'), nullptr);
+  for (const auto& row : catalogue::manual_bar()) EXPECT_EQ(row.size(), 80u);
+  EXPECT_EQ(catalogue::spread_by_opt(12), nullptr);
+  EXPECT_EQ(catalogue::spread_by_key('L'), nullptr);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/program.h"
 #include "app/run.h"
+#include "core/program.h"
 #include "platform/headless/headless_backend.h"
 
 namespace corvalet {

@@ -1,6 +1,7 @@
 #pragma once
 // The eleven spreads and the manual lookup entry: keys, codes, tunes, bars,
 // positions with their headings, the mouse cells and the printout texts.
+// Printouts and the menus of both input modes read them from here.
 
 #include <array>
 #include <span>
@@ -8,7 +9,7 @@
 
 #include "screen/menu_bar.h"
 
-namespace corvalet::spreads {
+namespace corvalet::catalogue {
 
 inline constexpr int kSpreads = 11;
 inline constexpr int kMouseOptOffset = 22;    // mouse opt = keyboard opt + 22
@@ -54,7 +55,8 @@ struct Spread {
   int position_count() const { return static_cast<int>(positions.size()); }
 };
 
-const std::array<Spread, kSpreads>& spread_table();
+// Defined in data/spreads.cpp, in main-menu order (keys A to K).
+extern const std::array<Spread, kSpreads> kSpreadTable;
 
 // Lookups; nothing when no spread has that value.
 const Spread* spread_by_key(int key);                // 'A'..'K'
@@ -66,6 +68,8 @@ const Spread* spread_by_pattern(int pattern);
 const screen::MenuBar& spread_bar(const Spread& spread);
 
 inline constexpr int kManualTune = 7;
+// Rows 3..8 of the manual lookup's bar, as quoted; defined in data/spreads.cpp.
+extern const std::array<std::string_view, 6> kManualBarRows;
 const screen::MenuBar& manual_bar();
 
-}  // namespace corvalet::spreads
+}  // namespace corvalet::catalogue

@@ -1,7 +1,7 @@
 #pragma once
 // What every screen works with: the machine and the program-wide variables.
 
-#include "app/state.h"
+#include "core/state.h"
 #include "platform/pc.h"
 
 namespace corvalet {

@@ -1,6 +1,7 @@
 #pragma once
-// Screens return the next screen; one loop runs them, so any number of
-// transitions runs in constant stack.
+// The screens of the program. Each screen is a function that returns the id of
+// the next one; the screen loop in app/ runs them, so no screen calls another
+// and any number of transitions runs in constant stack.
 
 namespace corvalet {
 
@@ -15,9 +16,5 @@ enum class ScreenId {
 };
 
 struct Program;
-using ScreenFn = ScreenId (*)(Program&);
-
-// Runs screens from `first` until one returns End.
-void run_screens(Program& program, ScreenId first);
 
 }  // namespace corvalet

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-namespace corvalet::screen {
+namespace corvalet::platform {
 
 inline constexpr std::size_t kMaxPictureFileBytes = 65519;
 
@@ -54,4 +54,4 @@ struct DecodedPicture {
 };
 std::optional<DecodedPicture> decode_put(std::span<const std::uint8_t> block);
 
-}  // namespace corvalet::screen
+}  // namespace corvalet::platform

@@ -1,6 +1,6 @@
-#include "screen/put_image.h"
+#include "platform/put_image.h"
 
-namespace corvalet::screen {
+namespace corvalet::platform {
 
 std::optional<PutHeader> parse_put_header(std::span<const std::uint8_t> block) {
   if (block.size() < 4) return std::nullopt;
@@ -50,4 +50,4 @@ std::optional<DecodedPicture> decode_put(std::span<const std::uint8_t> block) {
   return d;
 }
 
-}  // namespace corvalet::screen
+}  // namespace corvalet::platform
