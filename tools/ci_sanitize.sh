@@ -3,7 +3,10 @@
 # behaviour sanitizers, and short runs of the fuzzers. Runs after the normal
 # test run; its own build folder leaves the normal one alone.
 #
-#   tools/ci_sanitize.sh [BUILD_DIR]          (default build-sanitize)
+#   tools/ci_sanitize.sh
+#
+# With clang it builds the "fuzz" preset (build-fuzz/: sanitizers, coverage and
+# the fuzzers), else the "sanitize" preset (build-sanitize/).
 #
 # CORVALET_FUZZ_SECONDS (default 10) sets each fuzzer's run; the soak keeps
 # its CTest size (CORVALET_SOAK_ACTIONS for more). The window tests are not
@@ -12,23 +15,23 @@
 # fuzzers are left out.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build-sanitize}"
 jobs="$(nproc)"
 bash "$root/tools/deps.sh"
 
-compilers=()
+preset=sanitize
 fuzz=OFF
 if command -v clang++-14 >/dev/null && command -v clang-14 >/dev/null; then
-  compilers=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14)
+  preset=fuzz
   fuzz=ON
 else
   echo "ci_sanitize: clang-14 is not installed; the fuzzers are left out"
 fi
+build="$root/build-$preset"
 
-cmake -S "$root" -B "$build" "${compilers[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCORVALET_SANITIZE=ON -DCORVALET_FUZZ="$fuzz" -DCORVALET_BENCH=OFF \
+cd "$root"
+cmake --preset "$preset" -DCORVALET_WERROR="${CORVALET_WERROR:-OFF}" \
   -DCORVALET_FUZZ_SECONDS="${CORVALET_FUZZ_SECONDS:-10}"
-cmake --build "$build" -j"$jobs"
+cmake --build --preset "$preset" -j"$jobs"
 
 # Any report fails the test it came from: undefined behaviour stops the
 # program as a memory error does, and leaks count at every exit.

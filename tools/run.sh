@@ -4,8 +4,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j"$(nproc)" --target corvalet MUSIC
+cd "$root"
+cmake --preset default
+cmake --build --preset default -j"$(nproc)" --target corvalet MUSIC
 cd "$root/data/pictures"
 code=0
 PATH="$root/build/music:$PATH" "$root/build/corvalet" || code=$?

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
+# CORVALET_WERROR=ON (as CI sets it) makes every compiler warning an error.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j"$(nproc)"
+cd "$root"
+cmake --preset default -DCORVALET_WERROR="${CORVALET_WERROR:-OFF}"
+cmake --build --preset default -j"$(nproc)"
 cd "$root/build"
 ctest --output-on-failure -j"$(nproc)" --timeout 600
