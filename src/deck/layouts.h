@@ -3,25 +3,20 @@
 
 #include <span>
 
+#include "screen/pictures.h"
+
 namespace corvalet {
 struct Program;
 }
 
 namespace corvalet::deck {
 
-struct Bar {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
 struct LayoutCard {
   char letter = 'A';
   int x = 0;  // card back's top-left corner
   int y = 0;
   bool has_bar = true;
-  Bar bar{};
+  screen::Bar bar{};
   int label_x = 0;
   int label_y = 0;
 };

@@ -22,8 +22,6 @@ void Surface::init_mode() {
   fill_colour_ = 15;
   font_ = FontFace::Bitmap8x8;
   font_size_ = 1;
-  justify_h_ = 0;
-  justify_v_ = 2;
   graphics_mode_ = true;
   touch();
 }

@@ -48,10 +48,9 @@ class Surface {
     font_size_ = size;
   }
   FontFace font() const { return font_; }
-  void settextjustify(int horizontal, int vertical) {
-    justify_h_ = horizontal;
-    justify_v_ = vertical;
-  }
+  // The program only ever places text by its top-left corner (left, top), the
+  // placement the mode starts with, so there is nothing to keep.
+  void settextjustify(int /*horizontal*/, int /*vertical*/) {}
   void setpalette(int index, int value);
   void setrgbpalette(int colour_register, int r, int g, int b);
 
@@ -87,8 +86,6 @@ class Surface {
   FillPattern fill_pattern_ = FillPattern::Solid;
   FontFace font_ = FontFace::Bitmap8x8;
   int font_size_ = 1;
-  int justify_h_ = 0;
-  int justify_v_ = 2;
   bool graphics_mode_ = false;
   std::uint64_t generation_ = 0;
 };

@@ -4,16 +4,6 @@
 #include "platform/put_image.h"
 
 namespace corvalet::screen {
-namespace {
-
-using platform::FillPattern;
-
-void black_bar(Program& p, const BlackBar& b) {
-  p.g().setfillstyle(FillPattern::Solid, 0);
-  p.g().bar(b.left, b.top, b.right, b.bottom);
-}
-
-}  // namespace
 
 std::optional<std::vector<std::uint8_t>> LoadPicture(Program& p, const std::string& name) {
   if (name.empty()) return std::nullopt;
@@ -27,9 +17,14 @@ void DrawPicture(Program& p, const std::optional<std::vector<std::uint8_t>>& pic
   if (picture) p.g().putimage(x, y, *picture);
 }
 
-void PictureWithBar(Program& p, std::string_view name, int x, int y, const BlackBar& bar) {
+void BlackBar(Program& p, const Bar& bar) {
+  p.g().setfillstyle(platform::FillPattern::Solid, 0);
+  p.g().bar(bar.left, bar.top, bar.right, bar.bottom);
+}
+
+void PictureWithBar(Program& p, std::string_view name, int x, int y, const Bar& bar) {
   DrawPicture(p, LoadPicture(p, std::string(name)), x, y);
-  black_bar(p, bar);
+  BlackBar(p, bar);
 }
 
 void Lady(Program& p) {
@@ -47,7 +42,7 @@ void DrawCardBack(Program& p, int x, int y) {
 
 void Deck(Program& p) {
   DrawCardBack(p, 380, 216);
-  black_bar(p, {.left = 380, .top = 310, .right = 447, .bottom = 310});
+  BlackBar(p, {.left = 380, .top = 310, .right = 447, .bottom = 310});
 }
 
 }  // namespace corvalet::screen

@@ -21,15 +21,18 @@ std::optional<std::vector<std::uint8_t>> LoadPicture(Program& p, const std::stri
 // Draws a loaded picture (or nothing) at (x, y) in copy mode.
 void DrawPicture(Program& p, const std::optional<std::vector<std::uint8_t>>& picture, int x, int y);
 
-// A picture file drawn at (x, y), then a solid black bar: every picture of the
-// card area is followed by the bar that tidies the edge below it.
-struct BlackBar {
+// A rectangle with inclusive corners.
+struct Bar {
   int left = 0;
   int top = 0;
   int right = 0;
   int bottom = 0;
 };
-void PictureWithBar(Program& p, std::string_view name, int x, int y, const BlackBar& bar);
+// A solid black bar; it leaves the solid black fill in force.
+void BlackBar(Program& p, const Bar& bar);
+// A picture file drawn at (x, y), then a black bar: every picture drawn from a
+// file is followed by the bar that tidies the edge below it.
+void PictureWithBar(Program& p, std::string_view name, int x, int y, const Bar& bar);
 
 void Lady(Program& p);   // side picture at (7, 72), bar (5, 372)-(188, 374)
 void Deck1(Program& p);  // loads the card back into buffer2

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/startup.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/put_image.h"
 #include "support/harness.h"
 
@@ -137,6 +139,24 @@ TEST(Startup, AMissingCommandInterpreterDoesNotStopTheProgram) {
   EXPECT_EQ(app::run_program(program), 0);
   EXPECT_EQ(program.state.opt, 1);
   ::unsetenv("COMSPEC");
+}
+
+}  // namespace
+}  // namespace corvalet
+
+namespace corvalet {
+namespace {
+
+// The palette start-up sets is the one the picture tools map the art onto:
+// they keep their own copy of the program's colours, and the two must agree.
+TEST(Startup, SetsThePaletteThePicturesWereMadeFor) {
+  platform::Pc pc(platform::headless::make_headless_backend({}), platform::PcSettings{});
+  Program program{pc};
+  ASSERT_TRUE(app::Initscreen(program));
+  for (int i = 0; i < platform::kColours; ++i) {
+    EXPECT_EQ(pc.gfx().palette().colour(i), platform::kProgramColours[static_cast<std::size_t>(i)])
+        << "colour " << i;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/pc_keys.h"
+#include "platform/surface.h"
 
 namespace corvalet::platform::headless {
 namespace {
@@ -24,8 +25,8 @@ bool parse_int(std::string_view& rest, int& out) {
 }
 
 bool parse_point(std::string_view rest, int& x, int& y) {
-  return parse_int(rest, x) && parse_int(rest, y) && trim(rest).empty() && x >= 0 && x < 640 &&
-         y >= 0 && y < 480;
+  return parse_int(rest, x) && parse_int(rest, y) && trim(rest).empty() && x >= 0 &&
+         x < kScreenWidth && y >= 0 && y < kScreenHeight;
 }
 
 }  // namespace
