@@ -172,7 +172,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .number = 6,
       .picture = "s6.put",
       .title = "6  The Lovers",
-      .subtitle = "   The Choice of Heart",
+      .subtitle = "   The Heart's Choice",
       .attributes = {
           "LOVE FREELY GIVEN",
           "A MEANINGFUL CHOICE",
@@ -187,7 +187,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "IMBALANCE IN A PARTNERSHIP",
           "VALUES IN CONFLICT"},
       .print_name = "Card Number 6 - THE LOVERS \n\r",
-      .print_subtitle = "                THE CHOICE OF HEART \n\n\r",
+      .print_subtitle = "                THE HEART'S CHOICE \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: LOVE FREELY GIVEN, A MEANINGFUL CHOICE, \n\r",
           "HARMONY OF VALUES, UNION OF OPPOSITES, TRUST BETWEEN PARTNERS \n\n\r"},
@@ -270,7 +270,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .challenges = {
           "ISOLATION",
           "LONELINESS",
-          "RETREAT FROM LIFE",
+          "LOSING ONE'S WAY",
           "STUBBORN SUSPICION",
           "GOOD ADVICE REFUSED"},
       .print_name = "Card Number 9 - THE HERMIT \n\r",
@@ -279,7 +279,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: SOLITUDE, INTROSPECTION, \n\r",
           "HARD-WON WISDOM, A GUIDING LIGHT, PRUDENCE \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: ISOLATION, LONELINESS, RETREAT FROM LIFE, \n\r",
+          "CHALLANGES: ISOLATION, LONELINESS, LOSING ONE'S WAY, \n\r",
           "STUBBORN SUSPICION, GOOD ADVICE REFUSED \n\n\r"},
   },
 
@@ -290,7 +290,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .title = "10  Fortune's Wheel",
       .subtitle = "    The Turning Tide",
       .attributes = {
-          "A TURN OF LUCK",
+          "A TURN FOR THE BETTER",
           "CYCLES AND SEASONS",
           "DESTINY",
           "UNEXPECTED OPPORTUNITY",
@@ -323,7 +323,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "PATIENCE UNDER PRESSURE",
           "COMPASSION",
           "INNER STRENGTH",
-          "PASSIONS GUIDED NOT CRUSHED"},
+          "PASSIONS GUIDED RATHER THAN CRUSHED"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "SELF-DOUBT",
@@ -335,7 +335,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 THE GENTLE TAMER \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: COURAGE, PATIENCE UNDER PRESSURE, \n\r",
-          "COMPASSION, INNER STRENGTH, PASSIONS GUIDED NOT CRUSHED \n\n\r"},
+          "COMPASSION, INNER STRENGTH, PASSIONS GUIDED RATHER THAN CRUSHED \n\n\r"},
       .print_challenges = {
           "CHALLANGES: SELF-DOUBT, RAW INSTINCT UNCHECKED, \n\r",
           "FORCE INSTEAD OF GENTLENESS, WEAKNESS OF WILL, FEAR OF ONE'S OWN POWER \n\n\r"},
@@ -388,7 +388,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "STAGNATION",
           "DREAD OF CHANGE",
           "A SLOW AND PAINFUL DECLINE",
-          "INERTIA"},
+          "AN ENDING DELAYED TOO LONG"},
       .print_name = "Card Number 13 - DEATH \n\r",
       .print_subtitle = "                 THE GREAT THRESHOLD \n\n\r",
       .print_attributes = {
@@ -396,7 +396,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "RELEASE OF THE OLD, REGENERATION, A DOOR CLOSES AND ANOTHER OPENS \n\n\r"},
       .print_challenges = {
           "CHALLANGES: CLINGING TO THE PAST, STAGNATION, \n\r",
-          "DREAD OF CHANGE, SLOW DECLINE, INERTIA \n\n\r"},
+          "DREAD OF CHANGE, SLOW DECLINE, AN ENDING DELAYED \n\n\r"},
   },
 
   // Card 14: Temperance
@@ -472,7 +472,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "UPHEAVAL",
-          "CHAOS",
+          "A WARNING IGNORED",
           "A CRISIS POSTPONED",
           "SHOCK AND DISRUPTION",
           "REBUILDING ON CRACKED GROUND"},
@@ -482,7 +482,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: SUDDEN REVELATION, FALSE STRUCTURES BROUGHT DOWN, \n\r",
           "AN EYE-OPENING SHOCK, LIBERATION FROM ILLUSION, A CLEAN BREAK \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: UPHEAVAL, CHAOS, A CRISIS POSTPONED, \n\r",
+          "CHALLANGES: UPHEAVAL, A WARNING IGNORED, A CRISIS POSTPONED, \n\r",
           "SHOCK AND DISRUPTION, REBUILDING ON CRACKED GROUND \n\n\r"},
   },
 
@@ -649,7 +649,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "NAIVETY",
           "POOR JUDGEMENT",
           "RISK WITHOUT THOUGHT",
-          "DRIFTING WITHOUT PURPOSE"},
+          "AIMLESS DRIFTING"},
       .print_name = "Card Number 22 - THE FOOL \n\n\r",
       .print_subtitle = {},
       .print_attributes = {
@@ -657,7 +657,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "INNOCENCE, A LEAP OF FAITH, CAREFREE ADVENTURE \n\n\r"},
       .print_challenges = {
           "CHALLANGES: FOOLHARDINESS, NAIVETY, POOR JUDGEMENT, \n\r",
-          "RISKS TAKEN WITHOUT THOUGHT, DRIFTING WITHOUT PURPOSE \n\n\r"},
+          "RISKS TAKEN WITHOUT THOUGHT, AIMLESS DRIFTING \n\n\r"},
   },
 
   // Card 23: King of Batons
@@ -845,7 +845,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "FORESIGHT",
           "ENTERPRISE",
           "TRADE AND COMMERCE",
-          "EFFORTS BEGINNING TO PAY"},
+          "EFFORTS BEGINNING TO PAY OFF"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "DELAYED RETURNS",
@@ -972,7 +972,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_name = "Card Number 33 - SEVEN OF BATONS \n\n\r",
       .print_subtitle = {},
       .print_attributes = {
-          "ATTRIBUTES: STANDING ONE'S GROUND, CONVICTION, PERSEVERANCE, \n\r",
+          "ATTRIBUTES: DEFENDING ONE'S POSITION, CONVICTION, PERSEVERANCE, \n\r",
           "HOLDING THE HIGH GROUND, RESILIENCE UNDER PRESSURE \n\n\r"},
       .print_challenges = {
           "CHALLANGES: BEING OVERWHELMED, GIVING UP TOO SOON, \n\r",
@@ -1167,19 +1167,19 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "EMOTIONAL OPENNESS"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
-          "IMMATURE FEELINGS",
+          "EMOTIONAL IMMATURITY",
           "HURT FEELINGS",
           "SULKING",
           "AN UNWELCOME SURPRISE",
-          "EMOTIONAL BLOCKS"},
+          "CREATIVE BLOCKS"},
       .print_name = "Card Number 40 - PAGE OF CUPS \n\r",
       .print_subtitle = "                 A MESSAGE OF LOVE \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: TENDERNESS, A LOVING MESSAGE, \n\r",
           "INNOCENT AFFECTION, CREATIVE DAYDREAMS, EMOTIONAL OPENNESS \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: IMMATURE FEELINGS, FEELINGS EASILY HURT, \n\r",
-          "SULKING, AN UNWELCOME SURPRISE, EMOTIONAL BLOCKS \n\n\r"},
+          "CHALLANGES: EMOTIONAL IMMATURITY, FEELINGS EASILY HURT, \n\r",
+          "SULKING, AN UNWELCOME SURPRISE, CREATIVE BLOCKS \n\n\r"},
   },
 
   // Card 41: Ace of Cups
@@ -1192,7 +1192,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "NEW LOVE",
           "AN OPEN HEART",
           "CONTENTMENT",
-          "CREATIVITY FROM THE HEART",
+          "CREATIVITY THAT FLOWS FREELY",
           "THE START OF A FRIENDSHIP"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
@@ -1205,7 +1205,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 THE OVERFLOWING CUP \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: NEW LOVE, AN OPEN HEART, DEEP CONTENTMENT, \n\r",
-          "CREATIVITY FROM THE HEART, THE START OF A FRIENDSHIP \n\n\r"},
+          "CREATIVITY THAT FLOWS FREELY, THE START OF A FRIENDSHIP \n\n\r"},
       .print_challenges = {
           "CHALLANGES: A HEART CLOSED OFF, UNREQUITED FEELINGS, \n\r",
           "BLOCKED EMOTIONS, SADNESS, LOVE WITHHELD \n\n\r"},
