@@ -7,7 +7,8 @@
 //
 // The print lines are stored whole, each with its trailing blank or comma and
 // its line end, and are kept apart from the panel phrases on purpose: on paper
-// a phrase may be longer, shorter or spelt another way. Card 10's name is
+// a phrase may be longer, shorter or put another way, though never spelt
+// another way (the deck is spelt the British way throughout). Card 10's name is
 // shortened on the panel (19-character title) and written out in full on
 // paper; card 17's printed subtitle differs from its panel subtitle in one
 // word. "CHALLANGES" is the system's own spelling (card 1's panel label reads
@@ -43,7 +44,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_name = "Card Number 1 - THE MAGICIAN \n\r",
       .print_subtitle = "                MASTER OF MEANS \n\n\r",
       .print_attributes = {
-          "ATTRIBUTES: SKILL AND DEXTERITY, WILL POWER PUT TO USE, \n\r",
+          "ATTRIBUTES: SKILL AND DEXTERITY, WILLPOWER PUT TO USE, \n\r",
           "RESOURCEFULNESS, A CONFIDENT NEW START, CONCENTRATION \n\n\r"},
       .print_challenges = {
           "CHALLANGES: TALENTS LEFT UNUSED, TRICKERY, \n\r",
@@ -75,7 +76,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: INTUITION, SECRETS KEPT IN TRUST, \n\r",
           "QUIET PATIENCE, THE INNER VOICE, DREAMS THAT CARRY MEANING \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: SURFACE JUDGMENTS, IGNORED INSTINCTS, \n\r",
+          "CHALLANGES: SURFACE JUDGEMENTS, IGNORED INSTINCTS, \n\r",
           "WITHDRAWAL AND COLDNESS, SECRETS THAT FESTER, WISHES MISTAKEN FOR INSIGHT \n\n\r"},
   },
 
@@ -171,7 +172,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .number = 6,
       .picture = "s6.put",
       .title = "6  The Lovers",
-      .subtitle = "   The Choice of Heart",
+      .subtitle = "   The Heart's Choice",
       .attributes = {
           "LOVE FREELY GIVEN",
           "A MEANINGFUL CHOICE",
@@ -186,7 +187,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "IMBALANCE IN A PARTNERSHIP",
           "VALUES IN CONFLICT"},
       .print_name = "Card Number 6 - THE LOVERS \n\r",
-      .print_subtitle = "                THE CHOICE OF HEART \n\n\r",
+      .print_subtitle = "                THE HEART'S CHOICE \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: LOVE FREELY GIVEN, A MEANINGFUL CHOICE, \n\r",
           "HARMONY OF VALUES, UNION OF OPPOSITES, TRUST BETWEEN PARTNERS \n\n\r"},
@@ -218,7 +219,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                VICTORY BY RESOLVE \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: DETERMINATION, MASTERY OF OPPOSING FORCES, \n\r",
-          "FORWARD MOVEMENT, SELF CONTROL, TRIUMPH THROUGH EFFORT \n\n\r"},
+          "FORWARD MOVEMENT, SELF-CONTROL, TRIUMPH THROUGH EFFORT \n\n\r"},
       .print_challenges = {
           "CHALLANGES: LOSS OF DIRECTION, AGGRESSION, \n\r",
           "INNER FORCES PULLING APART, A STALLED JOURNEY, RECKLESS HASTE \n\n\r"},
@@ -249,8 +250,8 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: FREEDOM, KNOWLEDGE, CHANGED BELIEFS, \n\r",
           "CHANGED FOCAL POINTS, SPIRITUAL UNDERSTANDING \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: JUDGMENT CLOUDED BY BIAS, OLD BELIEFS HELD TOO TIGHTLY, \n\r",
-          "DISHONESTY, REFUSAL TO LEARN, AN UNFAIR OUTCOME \n\n\r"},
+          "CHALLANGES: JUDGEMENT CLOUDED BY BIAS, OLD BELIEFS HELD TOO TIGHTLY, \n\r",
+          "DISHONESTY, REFUSAL TO LEARN FROM MISTAKES, AN UNFAIR OUTCOME \n\n\r"},
   },
 
   // Card 9: The Hermit
@@ -269,7 +270,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .challenges = {
           "ISOLATION",
           "LONELINESS",
-          "RETREAT FROM LIFE",
+          "LOSING ONE'S WAY",
           "STUBBORN SUSPICION",
           "GOOD ADVICE REFUSED"},
       .print_name = "Card Number 9 - THE HERMIT \n\r",
@@ -278,7 +279,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: SOLITUDE, INTROSPECTION, \n\r",
           "HARD-WON WISDOM, A GUIDING LIGHT, PRUDENCE \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: ISOLATION, LONELINESS, RETREAT FROM LIFE, \n\r",
+          "CHALLANGES: ISOLATION, LONELINESS, LOSING ONE'S WAY, \n\r",
           "STUBBORN SUSPICION, GOOD ADVICE REFUSED \n\n\r"},
   },
 
@@ -289,7 +290,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .title = "10  Fortune's Wheel",
       .subtitle = "    The Turning Tide",
       .attributes = {
-          "A TURN OF LUCK",
+          "A TURN FOR THE BETTER",
           "CYCLES AND SEASONS",
           "DESTINY",
           "UNEXPECTED OPPORTUNITY",
@@ -322,7 +323,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "PATIENCE UNDER PRESSURE",
           "COMPASSION",
           "INNER STRENGTH",
-          "PASSIONS GUIDED NOT CRUSHED"},
+          "PASSIONS GUIDED RATHER THAN CRUSHED"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "SELF-DOUBT",
@@ -334,7 +335,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 THE GENTLE TAMER \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: COURAGE, PATIENCE UNDER PRESSURE, \n\r",
-          "COMPASSION, INNER STRENGTH, PASSIONS GUIDED NOT CRUSHED \n\n\r"},
+          "COMPASSION, INNER STRENGTH, PASSIONS GUIDED RATHER THAN CRUSHED \n\n\r"},
       .print_challenges = {
           "CHALLANGES: SELF-DOUBT, RAW INSTINCT UNCHECKED, \n\r",
           "FORCE INSTEAD OF GENTLENESS, WEAKNESS OF WILL, FEAR OF ONE'S OWN POWER \n\n\r"},
@@ -387,7 +388,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "STAGNATION",
           "DREAD OF CHANGE",
           "A SLOW AND PAINFUL DECLINE",
-          "INERTIA"},
+          "AN ENDING DELAYED TOO LONG"},
       .print_name = "Card Number 13 - DEATH \n\r",
       .print_subtitle = "                 THE GREAT THRESHOLD \n\n\r",
       .print_attributes = {
@@ -395,7 +396,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "RELEASE OF THE OLD, REGENERATION, A DOOR CLOSES AND ANOTHER OPENS \n\n\r"},
       .print_challenges = {
           "CHALLANGES: CLINGING TO THE PAST, STAGNATION, \n\r",
-          "DREAD OF CHANGE, SLOW DECLINE, INERTIA \n\n\r"},
+          "DREAD OF CHANGE, SLOW DECLINE, AN ENDING DELAYED \n\n\r"},
   },
 
   // Card 14: Temperance
@@ -421,7 +422,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 THE ART OF BALANCE \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: MODERATION, HEALING AND RECOVERY, \n\r",
-          "THE RIGHT MIXTURE, CALM ADAPTATION, CO-OPERATION \n\n\r"},
+          "THE RIGHT MIXTURE, CALM ADAPTATION, COOPERATION WITH OTHERS \n\n\r"},
       .print_challenges = {
           "CHALLANGES: EXCESS, IMPATIENCE, \n\r",
           "CONFLICTING INTERESTS, DISCORD, EXTREMES OF MOOD \n\n\r"},
@@ -450,7 +451,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 CHAINS OF DESIRE \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: AMBITION, SENSUALITY, MATERIAL MASTERY, \n\r",
-          "FACING ONE'S SHADOW, HUMOR ABOUT HUMAN NATURE \n\n\r"},
+          "FACING ONE'S SHADOW, HUMOUR ABOUT HUMAN NATURE \n\n\r"},
       .print_challenges = {
           "CHALLANGES: ADDICTION, OBSESSION, \n\r",
           "CHAINS THAT COULD BE SLIPPED, GREED, FEELING TRAPPED \n\n\r"},
@@ -471,7 +472,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "UPHEAVAL",
-          "CHAOS",
+          "A WARNING IGNORED",
           "A CRISIS POSTPONED",
           "SHOCK AND DISRUPTION",
           "REBUILDING ON CRACKED GROUND"},
@@ -481,7 +482,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: SUDDEN REVELATION, FALSE STRUCTURES BROUGHT DOWN, \n\r",
           "AN EYE-OPENING SHOCK, LIBERATION FROM ILLUSION, A CLEAN BREAK \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: UPHEAVAL, CHAOS, A CRISIS POSTPONED, \n\r",
+          "CHALLANGES: UPHEAVAL, A WARNING IGNORED, A CRISIS POSTPONED, \n\r",
           "SHOCK AND DISRUPTION, REBUILDING ON CRACKED GROUND \n\n\r"},
   },
 
@@ -569,7 +570,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "VITALITY, CLARITY, WARMTH SHARED WITH OTHERS \n\n\r"},
       .print_challenges = {
           "CHALLANGES: VANITY, A CLOUDED OUTLOOK, \n\r",
-          "DELAYED SUCCESS, BURN-OUT, EXAGGERATED OPTIMISM \n\n\r"},
+          "DELAYED SUCCESS, BURNOUT, EXAGGERATED OPTIMISM \n\n\r"},
   },
 
   // Card 20: Judgement
@@ -598,7 +599,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "HONEST SELF-ASSESSMENT, RECKONING WITH THE PAST \n\n\r"},
       .print_challenges = {
           "CHALLANGES: SELF-REPROACH, IGNORING THE CALL, \n\r",
-          "HARSH JUDGMENT OF OTHERS, REGRET, FEAR OF BEING JUDGED \n\n\r"},
+          "HARSH JUDGEMENT OF OTHERS, LINGERING REGRET, FEAR OF BEING JUDGED \n\n\r"},
   },
 
   // Card 21: The World
@@ -623,7 +624,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_name = "Card Number 21 - THE WORLD \n\r",
       .print_subtitle = "                 THE CIRCLE COMPLETE \n\n\r",
       .print_attributes = {
-          "ATTRIBUTES: COMPLETION, FULFILLMENT, WHOLENESS, \n\r",
+          "ATTRIBUTES: COMPLETION, FULFILMENT, WHOLENESS, \n\r",
           "TRAVEL AND WIDER HORIZONS, A GOAL ACHIEVED \n\n\r"},
       .print_challenges = {
           "CHALLANGES: UNFINISHED BUSINESS, LACK OF CLOSURE, \n\r",
@@ -648,15 +649,15 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "NAIVETY",
           "POOR JUDGEMENT",
           "RISK WITHOUT THOUGHT",
-          "DRIFTING WITHOUT PURPOSE"},
+          "AIMLESS DRIFTING"},
       .print_name = "Card Number 22 - THE FOOL \n\n\r",
       .print_subtitle = {},
       .print_attributes = {
           "ATTRIBUTES: NEW BEGINNINGS, SPONTANEITY, \n\r",
           "INNOCENCE, A LEAP OF FAITH, CAREFREE ADVENTURE \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: FOOLHARDINESS, NAIVETE, POOR JUDGMENT, \n\r",
-          "RISK WITHOUT THOUGHT, DRIFTING WITHOUT PURPOSE \n\n\r"},
+          "CHALLANGES: FOOLHARDINESS, NAIVETY, POOR JUDGEMENT, \n\r",
+          "RISKS TAKEN WITHOUT THOUGHT, AIMLESS DRIFTING \n\n\r"},
   },
 
   // Card 23: King of Batons
@@ -682,7 +683,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 THE VISIONARY LEADER \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: VISION, BOLD LEADERSHIP, \n\r",
-          "ENTREPRENEURIAL SPIRIT, HONOR, INSPIRING OTHERS TO ACT \n\n\r"},
+          "ENTREPRENEURIAL SPIRIT, A SENSE OF HONOUR, INSPIRING OTHERS TO ACT \n\n\r"},
       .print_challenges = {
           "CHALLANGES: ARROGANCE, IMPULSIVE DECISIONS, \n\r",
           "HIGH-HANDEDNESS, UNREALISTIC EXPECTATIONS, RUTHLESS AMBITION \n\n\r"},
@@ -711,9 +712,9 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 RADIANT CONFIDENCE \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: SELF-CONFIDENCE, WARMTH, \n\r",
-          "INDEPENDENCE, CHEERFUL ENERGY, A CAPABLE ORGANIZER \n\n\r"},
+          "INDEPENDENCE, CHEERFUL ENERGY, A GIFT FOR ORGANISATION \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: JEALOUSY, DEMANDING BEHAVIOR, \n\r",
+          "CHALLANGES: JEALOUSY, DEMANDING BEHAVIOUR, \n\r",
           "SELF-CENTREDNESS, A SHORT TEMPER, TOO MANY COMMITMENTS \n\n\r"},
   },
 
@@ -771,7 +772,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: CURIOSITY, WELCOME NEWS OR A MESSAGE, \n\r",
           "A FRESH IDEA, EAGERNESS TO EXPLORE, YOUTHFUL ENERGY \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: DISAPPOINTING NEWS, LACK OF FOLLOW THROUGH, \n\r",
+          "CHALLANGES: DISAPPOINTING NEWS, LACK OF FOLLOW-THROUGH, \n\r",
           "BOASTFULNESS, IMMATURITY, AN IDEA WITHOUT A PLAN \n\n\r"},
   },
 
@@ -844,11 +845,11 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "FORESIGHT",
           "ENTERPRISE",
           "TRADE AND COMMERCE",
-          "EFFORTS BEGINNING TO PAY"},
+          "EFFORTS BEGINNING TO PAY OFF"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "DELAYED RETURNS",
-          "SHORTSIGHTEDNESS",
+          "SHORT-SIGHTEDNESS",
           "OVERCONFIDENCE",
           "MISSED OPPORTUNITIES",
           "PLANS THAT OUTRUN RESOURCES"},
@@ -887,7 +888,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: CELEBRATION, A HAPPY HOME, \n\r",
           "A MILESTONE REACHED, COMMUNITY, WELL-EARNED REST \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: TENSION AT HOME, CANCELED PLANS, \n\r",
+          "CHALLANGES: TENSION AT HOME, PLANS CANCELLED AT THE LAST MINUTE, \n\r",
           "INSTABILITY, FEELING UNWELCOME, A CELEBRATION CUT SHORT \n\n\r"},
   },
 
@@ -916,7 +917,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: HEALTHY COMPETITION, SPIRITED DEBATE, \n\r",
           "TESTING ONE'S STRENGTH, SHARPENED AMBITION, ENERGY IN MOTION \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: PETTY SQUABBLES, DISORGANIZATION, \n\r",
+          "CHALLANGES: PETTY SQUABBLES, DISORGANISATION, \n\r",
           "AVOIDING A NEEDED CONFRONTATION, HOSTILITY, STRUGGLE FOR ITS OWN SAKE \n\n\r"},
   },
 
@@ -946,7 +947,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "SELF-ASSURANCE, LEADING OTHERS FORWARD \n\n\r"},
       .print_challenges = {
           "CHALLANGES: EGOTISM, A FALL FROM GRACE, \n\r",
-          "LACK OF RECOGNITION, DEPENDENCE ON PRAISE, EMPTY HONORS \n\n\r"},
+          "LACK OF RECOGNITION, DEPENDENCE ON PRAISE, EMPTY HONOURS \n\n\r"},
   },
 
   // Card 33: Seven of Batons
@@ -971,7 +972,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_name = "Card Number 33 - SEVEN OF BATONS \n\n\r",
       .print_subtitle = {},
       .print_attributes = {
-          "ATTRIBUTES: STANDING ONE'S GROUND, CONVICTION, PERSEVERANCE, \n\r",
+          "ATTRIBUTES: DEFENDING ONE'S POSITION, CONVICTION, PERSEVERANCE, \n\r",
           "HOLDING THE HIGH GROUND, RESILIENCE UNDER PRESSURE \n\n\r"},
       .print_challenges = {
           "CHALLANGES: BEING OVERWHELMED, GIVING UP TOO SOON, \n\r",
@@ -1003,7 +1004,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: SWIFT PROGRESS, LETTERS AND MESSAGES, \n\r",
           "MOMENTUM, THINGS FALLING INTO PLACE, RAPID ACTION \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: FRUSTRATING HOLDUPS, MIXED MESSAGES, \n\r",
+          "CHALLANGES: FRUSTRATING HOLD-UPS, MIXED MESSAGES, \n\r",
           "SCATTERED EFFORTS, RUSHING TO CONCLUSIONS, MOMENTUM LOST \n\n\r"},
   },
 
@@ -1058,7 +1059,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_name = "Card Number 36 - TEN OF BATONS \n\r",
       .print_subtitle = "                 THE HEAVY LOAD \n\n\r",
       .print_attributes = {
-          "ATTRIBUTES: DEDICATION, COMMITMENTS HONORED, \n\r",
+          "ATTRIBUTES: DEDICATION, COMMITMENTS HONOURED, \n\r",
           "CAPACITY FOR HARD WORK, ACCEPTING RESPONSIBILITY, A TASK NEARLY DONE \n\n\r"},
       .print_challenges = {
           "CHALLANGES: OVERWORK, BURDENS NOT SHARED, \n\r",
@@ -1119,8 +1120,8 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: DEEP EMPATHY, EMOTIONAL SECURITY, \n\r",
           "A LOVING PRESENCE, DEVOTION, POETIC SENSITIVITY \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: CODEPENDENCY, SELF-SACRIFICE TO EXHAUSTION, \n\r",
-          "OVERSENSITIVITY, INSECURITY, TAKING ON OTHERS' PAIN \n\n\r"},
+          "CHALLANGES: CO-DEPENDENCY, SELF-SACRIFICE TO EXHAUSTION, \n\r",
+          "OVERSENSITIVITY, INSECURITY, TAKING ON THE PAIN OF OTHERS \n\n\r"},
   },
 
   // Card 39: Knight of Cups
@@ -1166,19 +1167,19 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "EMOTIONAL OPENNESS"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
-          "IMMATURE FEELINGS",
+          "EMOTIONAL IMMATURITY",
           "HURT FEELINGS",
           "SULKING",
           "AN UNWELCOME SURPRISE",
-          "EMOTIONAL BLOCKS"},
+          "CREATIVE BLOCKS"},
       .print_name = "Card Number 40 - PAGE OF CUPS \n\r",
       .print_subtitle = "                 A MESSAGE OF LOVE \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: TENDERNESS, A LOVING MESSAGE, \n\r",
           "INNOCENT AFFECTION, CREATIVE DAYDREAMS, EMOTIONAL OPENNESS \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: IMMATURE FEELINGS, FEELINGS EASILY HURT, \n\r",
-          "SULKING, AN UNWELCOME SURPRISE, EMOTIONAL BLOCKS \n\n\r"},
+          "CHALLANGES: EMOTIONAL IMMATURITY, FEELINGS EASILY HURT, \n\r",
+          "SULKING, AN UNWELCOME SURPRISE, CREATIVE BLOCKS \n\n\r"},
   },
 
   // Card 41: Ace of Cups
@@ -1191,7 +1192,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "NEW LOVE",
           "AN OPEN HEART",
           "CONTENTMENT",
-          "CREATIVITY FROM THE HEART",
+          "CREATIVITY THAT FLOWS FREELY",
           "THE START OF A FRIENDSHIP"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
@@ -1204,7 +1205,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 THE OVERFLOWING CUP \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: NEW LOVE, AN OPEN HEART, DEEP CONTENTMENT, \n\r",
-          "CREATIVITY FROM THE HEART, THE START OF A FRIENDSHIP \n\n\r"},
+          "CREATIVITY THAT FLOWS FREELY, THE START OF A FRIENDSHIP \n\n\r"},
       .print_challenges = {
           "CHALLANGES: A HEART CLOSED OFF, UNREQUITED FEELINGS, \n\r",
           "BLOCKED EMOTIONS, SADNESS, LOVE WITHHELD \n\n\r"},
@@ -1236,7 +1237,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "RECONCILIATION, EQUALITY, A BOND OF FRIENDSHIP OR LOVE \n\n\r"},
       .print_challenges = {
           "CHALLANGES: SEPARATION, MISUNDERSTANDING, \n\r",
-          "A BROKEN PROMISE, DISTRUST, RIVALRY IN LOVE \n\n\r"},
+          "A BROKEN PROMISE, DISTRUST BETWEEN PARTNERS, RIVALRY IN LOVE \n\n\r"},
   },
 
   // Card 43: Three of Cups

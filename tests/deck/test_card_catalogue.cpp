@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -305,6 +306,79 @@ TEST(CardCatalogue, PrintPhrasesDifferFromPanelOnMostCards) {
     differ += !same;
   }
   EXPECT_GT(differ, kCards / 2);
+}
+
+// Everything a card shows or prints, upper case, one phrase to an entry: a
+// print line is cut at its label and separators so that no two phrases run
+// together.
+std::vector<std::string> CardTexts(const CardRecord& card) {
+  std::vector<std::string> texts = {Upper(PanelName(card)), Upper(card.subtitle),
+                                    std::string(PrintName(card)), std::string(PrintSubtitle(card))};
+  for (std::string_view p : card.attributes) texts.emplace_back(p);
+  for (std::string_view p : card.challenges) texts.emplace_back(p);
+  for (std::string_view p : PrintPhrases(card.print_attributes, "ATTRIBUTES: "))
+    texts.emplace_back(p);
+  for (std::string_view p : PrintPhrases(card.print_challenges, "CHALLANGES: "))
+    texts.emplace_back(p);
+  return texts;
+}
+
+// The deck is spelt the British way on the panel and on paper alike.
+TEST(CardCatalogue, OneSpellingOnScreenAndOnPaper) {
+  struct Pair {
+    std::string_view british;
+    std::string_view american;
+  };
+  const std::vector<Pair> pairs = {
+      {"JUDGEMENT", "JUDGMENT"},     {"HONOUR", "HONOR"},     {"BEHAVIOUR", "BEHAVIOR"},
+      {"HUMOUR", "HUMOR"},           {"ORGANIS", "ORGANIZ"},  {"CANCELLED", "CANCELED"},
+      {"FULFILMENT", "FULFILLMENT"}, {"CENTRED", "CENTERED"}, {"COUNSELLOR", "COUNSELOR"},
+      {"NAIVETY", "NAIVETE"},        {"COLOUR", "COLOR"},     {"FAVOUR", "FAVOR"},
+  };
+  for (const CardRecord& card : kCardCatalogue) {
+    for (const std::string& text : CardTexts(card)) {
+      for (const Pair& pair : pairs) {
+        EXPECT_EQ(text.find(pair.american), std::string::npos)
+            << "card " << card.number << " '" << text << "' spells " << pair.british << " as "
+            << pair.american;
+      }
+    }
+  }
+}
+
+// A compound is written one way across the whole deck: not "SELF-CONTROL" on
+// one side and "SELF CONTROL" on the other, nor "WILLPOWER" beside
+// "WILL POWER".
+TEST(CardCatalogue, CompoundsWrittenOneWay) {
+  std::map<std::string, std::set<std::string>> forms;  // letters only -> as written
+  for (const CardRecord& card : kCardCatalogue) {
+    for (const std::string& text : CardTexts(card)) {
+      std::vector<std::string_view> words = Words(text);
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string word(words[i]);
+        std::string joined = word;
+        std::erase(joined, '-');
+        forms[joined].insert(word);
+        if (i + 1 < words.size()) {
+          std::string next(words[i + 1]);
+          std::erase(next, '-');
+          forms[joined + next].insert(word + " " + std::string(words[i + 1]));
+        }
+      }
+    }
+  }
+  for (const auto& [letters, written] : forms) {
+    // A pair of words only counts where the same letters also occur as one word.
+    bool single = std::any_of(written.begin(), written.end(), [](const std::string& w) {
+      return w.find(' ') == std::string::npos;
+    });
+    if (!single) continue;
+    EXPECT_EQ(written.size(), 1u) << [&] {
+      std::string all;
+      for (const std::string& w : written) all += " '" + w + "'";
+      return letters + " written as" + all;
+    }();
+  }
 }
 
 TEST(CardCatalogue, NamesAndPhrasesAreDistinct) {

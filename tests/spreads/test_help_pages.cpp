@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/notices.h"
+#include "catalogue/spreads.h"
 #include "print/footer_notice.h"
 #include "spreads/help_pages.h"
 
@@ -107,6 +108,52 @@ TEST_P(EveryHelpPage, PrintingMeansStandardTextPrinters) {
     names = names || Contains(Lower(line), "standard text printer");
   }
   EXPECT_TRUE(!mentions || names);
+}
+
+// A page names its cards as the spread's bar does: by position letter where
+// the bar letters them ("Card C", "Cards D to F"), never by number, and only
+// letters the spread has.
+TEST_P(EveryHelpPage, CardsNamedByTheBarsLetters) {
+  const catalogue::Spread* spread = nullptr;
+  for (const catalogue::Spread& s : catalogue::kSpreadTable)
+    if (s.prefix == page().prefix) spread = &s;
+  ASSERT_NE(spread, nullptr);
+  const std::string_view first_label = spread->positions.front().bar_label;
+  if (!first_label.starts_with("A.")) return;  // the Classic bar counts "1st Card"
+  const char last = static_cast<char>('A' + spread->position_count() - 1);
+
+  std::vector<std::string> words;  // the page's words, a line break being a space
+  for (std::string_view line : page().lines) {
+    std::string text(line);
+    for (std::size_t pos = 0; pos < text.size();) {
+      std::size_t end = text.find(' ', pos);
+      if (end == std::string::npos) end = text.size();
+      if (end > pos) words.push_back(text.substr(pos, end - pos));
+      pos = end + 1;
+    }
+  }
+  const auto punctuated = [](const std::string& w) {
+    return std::string_view(",.:;").find(w.back()) != std::string_view::npos;
+  };
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    const std::string lower = Lower(words[i]);
+    if (lower != "card" && lower != "cards") continue;  // "card," or "card." names nothing
+    // A name runs on through "and", "to" and commas: "C and D", "D, E and F".
+    for (std::size_t j = i + 1; j < words.size(); ++j) {
+      std::string w = words[j];
+      const bool stop = punctuated(w) && w.back() != ',';
+      if (punctuated(w)) w.pop_back();
+      if (w.empty()) break;
+      const std::string shown = words[i] + " .. " + words[j];
+      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(w.front())))
+          << "'" << shown << "' counts a lettered position";
+      const bool letter = w.size() == 1 && std::isupper(static_cast<unsigned char>(w[0]));
+      if (letter) {
+        EXPECT_LE(w[0], last) << "'" << shown << "' is not a position of this spread";
+      }
+      if (stop || (!letter && w != "and" && w != "to")) break;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, EveryHelpPage, ::testing::Range(0, kHelpPages),
