@@ -1,8 +1,13 @@
 #include "spreads/help.h"
 
+#include "catalogue/spreads.h"
 #include "core/program.h"
+#include "deck/layouts.h"
 #include "devices/input.h"
+#include "screen/pictures.h"
+#include "screen/regions.h"
 #include "spreads/help_pages.h"
+#include "spreads/mouse_click.h"
 
 namespace corvalet::spreads {
 namespace {
@@ -20,6 +25,20 @@ void title(Program& p, std::string_view text) {
 void closing(Program& p) {
   p.g().setcolor(2);
   p.g().outtextxy(200, 455, "Press any key to continue...");
+}
+
+template <class Draw, class Restore>
+void show_page(Program& p, Mode mode, Draw draw, Restore restore) {
+  if (mode == Mode::Mouse) devices::cursor_off(p);
+  screen::EraseText(p);
+  draw();
+  devices::WaitAnyKey(p);
+  screen::EraseText(p);
+  restore();
+  if (mode == Mode::Mouse) {
+    devices::cursor_on(p);
+    ForgetClicks(p);
+  }
 }
 
 }  // namespace
@@ -46,6 +65,16 @@ void Wisdom(Program& p) {
   g.setcolor(3);
   g.outtextxy(200, 430, kInfoPageText.disclaimer);
   closing(p);
+}
+
+void ShowInfoPage(Program& p, Mode mode) {
+  show_page(
+      p, mode, [&p] { Wisdom(p); }, [&p] { screen::Deck(p); });
+}
+
+void ShowHelpPage(Program& p, const catalogue::Spread& spread, Mode mode) {
+  show_page(
+      p, mode, [&] { DrawHelp(p, spread.prefix); }, [&p] { deck::Pattern(p); });
 }
 
 }  // namespace corvalet::spreads

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "spreads/navigation.h"
+
 namespace corvalet {
 struct Program;
 }
@@ -12,5 +14,13 @@ namespace corvalet::spreads {
 // Starhelp, Celtichelp, ...: the help page of the spread with this prefix.
 void DrawHelp(Program& p, std::string_view prefix);
 void Wisdom(Program& p);
+
+// A page over the text area until any key, then the text area as it was: the
+// text area cleared, the page drawn, the key read whole, the text area cleared
+// again and the card back (information page) or the face-down layout (a
+// spread's help page) drawn anew. In mouse mode the cursor is hidden
+// meanwhile and presses made during the page are dropped afterwards.
+void ShowInfoPage(Program& p, Mode mode);
+void ShowHelpPage(Program& p, const catalogue::Spread& spread, Mode mode);
 
 }  // namespace corvalet::spreads

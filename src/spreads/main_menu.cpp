@@ -28,11 +28,7 @@ ScreenId MainOpts(Program& p) {
       case 'W':
         return MouseCheck(p);
       case 'Z':
-        screen::EraseText(p);
-        Wisdom(p);
-        devices::WaitAnyKey(p);
-        screen::EraseText(p);
-        screen::Deck(p);
+        ShowInfoPage(p, Mode::Keyboard);
         break;
       default:
         break;

@@ -68,14 +68,7 @@ ScreenId MMainOpts(Program& p) {
         devices::SwitchTune(p, catalogue::kManualTune);
         return ScreenId::ManualLookup;
       case kInfo:
-        devices::cursor_off(p);
-        screen::EraseText(p);
-        Wisdom(p);
-        devices::WaitAnyKey(p);
-        screen::EraseText(p);
-        screen::Deck(p);
-        devices::cursor_on(p);
-        ForgetClicks(p);
+        ShowInfoPage(p, Mode::Mouse);
         break;
       case kMode:
         devices::cursor_off(p);
@@ -128,14 +121,7 @@ ScreenId MPositionOpts(Program& p) {
         ForgetClicks(p);
         break;
       case kBarInfo:
-        devices::cursor_off(p);
-        screen::EraseText(p);
-        DrawHelp(p, spread->prefix);
-        devices::WaitAnyKey(p);
-        screen::EraseText(p);
-        deck::Pattern(p);
-        devices::cursor_on(p);
-        ForgetClicks(p);
+        ShowHelpPage(p, *spread, Mode::Mouse);
         break;
       default:
         break;

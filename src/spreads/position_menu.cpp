@@ -32,11 +32,7 @@ ScreenId PositionOpts(Program& p) {
         if (auto next = print::CheckPrint(p)) return *next;
         break;
       case 'Z':
-        screen::EraseText(p);
-        DrawHelp(p, spread->prefix);
-        devices::WaitAnyKey(p);
-        screen::EraseText(p);
-        deck::Pattern(p);
+        ShowHelpPage(p, *spread, Mode::Keyboard);
         break;
       case devices::kEsc:
         MainSet(p);
