@@ -6,7 +6,8 @@ from animals import bird, fish
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, cup, ellipse, f,
-                    flower, grass_tufts, ground, hills, leaf, line, path, poly, rect, tree, water)
+                    flower, grass_tufts, ground, group, hills, leaf, line, path, poly, rect, tree,
+                    water)
 
 W = 164
 H = 262
@@ -227,12 +228,21 @@ def six_batons(d):
 
 
 def seven_batons(d):
-    out = meadow(d, 200)
-    out.append(poly([(0, 180), (100, 160), (164, 170), (164, 262), (0, 262)], GREEN, BLACK, 1))
-    for i in range(6):
-        x = 18 + i * 12
-        out.append(baton(x, 262, x + 30 + i * 4, 150 - (i % 2) * 10, 6))
-    out.append(baton(120, 250, 110, 20, 9))
+    out = [rect(0, 0, W, H, d.vgrad([(0, LBLUE), (1, LCYAN)]))]
+    out.append(hills(196, W, GREEN, ((0.2, 8), (0.55, 14))))
+    # he holds the hilltop; six staves come up at him from below the ridge
+    out.append(path("M 0,206 Q 40,196 70,172 Q 98,160 124,168 Q 148,176 164,174 L 164,262 "
+                    "L 0,262 Z", LGREEN, BLACK, 1))
+    defender = Figure(100, 52, 1.18, robe=YELLOW, sleeve=YELLOW, hair=BROWN, pose="tunic",
+                      legs=BLUE, hands=[(-12, 46), (14, 20)], elbows=[(-18, 38), (20, 30)],
+                      belt=BROWN, trim=RED)
+    (lx, ly), (rx, ry) = defender.hand(0), defender.hand(1)
+    dx, dy = rx - lx, ry - ly
+    staff = baton(lx - dx * 0.7, ly - dy * 0.7, rx + dx * 2.4, ry + dy * 2.4, 8)
+    out.append(defender.render(staff))
+    for i, (x, tx, ty) in enumerate(((6, 44, 150), (30, 62, 134), (52, 76, 160), (112, 118, 156),
+                                     (136, 136, 132), (160, 150, 152))):
+        out.append(baton(x, 276, tx, ty, 6, leaves=i % 2 == 0))
     return out
 
 
@@ -247,22 +257,56 @@ def eight_batons(d):
 
 
 def nine_batons(d):
-    out = meadow(d, 200)
+    out = meadow(d, 196)
+    # the eight behind him stand in a row like a palisade
     for i in range(8):
-        x = 14 + i * 19.5
-        out.append(baton(x, 226, x, 40 + (i % 2) * 10, 6))
-    out.append(ground(d, 226, W, H, GREEN))
-    out.append(baton(82, 258, 82, 98, 8))
+        x = 12 + i * 20
+        out.append(baton(x, 214, x, 34 + (i % 2) * 8, 6, leaves=i % 2 == 0))
+    out.append(ground(d, 212, W, H, GREEN))
+    out.append(grass_tufts(214, W, LGREEN, 11, 2))
+    # a wounded guard, bandaged head, leans on the ninth and watches
+    guard = Figure(94, 92, 1.5, robe=RED, sleeve=LGREY, hair=BROWN, pose="tunic", legs=LGREY,
+                   hands=[(-14, 30), (-13, 42)], elbows=[(-4, 42), (2, 48)], belt=BROWN,
+                   trim=YELLOW)
+    (hx, hy), (gx, gy) = guard.hand(0), guard.hand(1)
+    staff = baton(gx - 4, 258, hx + 4, 74, 9, leaves=False)
+    out.append(group([guard.render(staff)], "rotate(-6 94 236)"))
+    bx, by = guard.pt(0, 3)
+    out.append(group([path("M %s,%s Q %s,%s %s,%s" % (f(bx - 11), f(by + 1), f(bx), f(by - 5),
+                                                    f(bx + 11), f(by + 1)), "none", BLACK, 6.4),
+                      path("M %s,%s Q %s,%s %s,%s" % (f(bx - 11), f(by + 1), f(bx), f(by - 5),
+                                                    f(bx + 11), f(by + 1)), "none", WHITE, 4.4),
+                      line(bx + 10, by, bx + 16, by + 8, WHITE, 2.4)],
+                     "rotate(-6 94 236)"))
     return out
 
 
+def town(x, y, fill=LGREY, roof=RED):
+    """A few houses and a tower standing on the horizon at y, from x rightwards."""
+    out = [castle(x + 22, y, 26, 34, fill)]
+    for hx, hw, hh in ((x, 16, 14), (x + 52, 14, 12)):
+        out.append(rect(hx, y - hh, hw, hh, WHITE, BLACK, 0.8))
+        out.append(poly([(hx - 2, y - hh), (hx + hw / 2, y - hh - 9), (hx + hw + 2, y - hh)], roof,
+                        BLACK, 0.8))
+        out.append(rect(hx + hw / 2 - 2, y - 7, 4, 7, BLACK))
+    return "".join(out)
+
+
 def ten_batons(d):
-    out = meadow(d, 190)
-    out.append(castle(120, 190, 32, 40))
+    out = meadow(d, 180)
+    out.append(town(98, 182))
+    out.append(path("M 40,262 Q 70,220 112,196 Q 124,188 130,182 L 138,182 Q 124,200 118,214 "
+                    "Q 104,240 110,262 Z", ORANGE, BROWN, 1))
+    # he is seen from behind, bent under the bundle he hugs to his chest
+    bearer = Figure(0, -130, 1.3, robe=BLUE, sleeve=BLUE, hair=BLACK, pose="tunic", legs=BROWN,
+                    back=True, hands=[(-15, 13), (15, 11)], elbows=[(-22, 32), (22, 30)],
+                    belt=YELLOW)
+    staves = []
     for i in range(10):
         t = i / 9.0
-        out.append(baton(60 + t * 30, 244, 14 + t * 130, 24 + abs(t - 0.5) * 30, 6))
-    out.append(path("M 58,210 Q 75,220 92,210", "none", RED, 5))
+        staves.append(baton(-10 + t * 20, -60, -46 + t * 92, -206 + abs(t - 0.5) * 24, 6,
+                            leaves=i % 3 == 0))
+    out.append(group(staves + [bearer.render()], "translate(68 246) rotate(14)"))
     return out
 
 
@@ -297,13 +341,25 @@ def three_cups(d):
 
 
 def four_cups(d):
-    out = meadow(d, 186)
-    out.append(tree(140, 206, 120))
-    out.append(hand_from_cloud(74, 70, -1))
-    out.append(cup(78, 78, 34))
-    out.append(fist(74, 66, 6))
-    for x in (30, 70, 110):
-        out.append(cup(x, 244, 40))
+    out = meadow(d, 176)
+    # the tree he sits under, its crown over his head
+    out.append(rect(126, 60, 16, 150, BROWN, BLACK, 1))
+    out.append(path("M 126,196 Q 118,206 110,210 L 156,210 Q 146,204 142,196 Z", BROWN, BLACK,
+                    1))
+    out.append(circle(120, 50, 34, GREEN, BLACK, 1))
+    out.append(circle(150, 64, 24, GREEN, BLACK, 1))
+    out.append(circle(104, 42, 12, LGREEN))
+    out.append(circle(146, 56, 8, LGREEN))
+    out.append(ellipse(110, 208, 40, 8, GREEN))
+    youth = Figure(110, 112, 1.06, robe=RED, sleeve=WHITE, hair=BROWN, pose="seat",
+                   folded=True, belt=YELLOW, trim=YELLOW)
+    out.append(youth.render())
+    # the fourth cup comes from a cloud at his shoulder; he does not look at it
+    out.append(hand_from_cloud(66, 116, -1))
+    out.append(cup(72, 122, 30))
+    out.append(fist(66, 110, 6))
+    for x, y in ((24, 250), (62, 254), (100, 250)):
+        out.append(cup(x, y, 34))
     return out
 
 
