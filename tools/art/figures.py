@@ -56,14 +56,19 @@ class Figure:
         out = []
         if self.halo:
             out.append(circle(0, 8, 13, self.halo, BLACK, o))
+        cloak = []
         if self.cloak:
             bottom = 92 if self.pose != "tunic" else 70
-            out.append(path("M -9,19 L -25,%d Q 0,%d 25,%d L 9,19 Z" % (bottom, bottom + 5,
-                                                                          bottom),
-                            self.cloak, BLACK, o))
+            cloak.append(path("M -9,19 L -25,%d Q 0,%d 25,%d L 9,19 Z" % (bottom, bottom + 5,
+                                                                            bottom),
+                              self.cloak, BLACK, o))
+        if not self.back:
+            out.extend(cloak)
         if self.long_hair and not self.back:
             out.append(path("M -8,6 Q -11,20 -11,30 L 11,30 Q 11,20 8,6 Z", self.hair, BLACK, o))
         out.extend(self._torso(o))
+        if self.back:
+            out.extend(cloak)
         out.append(rect(-2.5, 14, 5, 6, self.skin, BLACK, o))
         if self.back:
             out.append(circle(0, 9, 7.5, self.hair or self.skin, BLACK, o))

@@ -184,14 +184,33 @@ def two_batons(d):
     return out
 
 
+def ship(x, y, s, sail=WHITE, hull=BROWN):
+    """A sailing ship on the water line at y, bow to the right; s 1 is about 40 long."""
+    o = 1.2 / s
+    parts = [path("M -22,-4 L 22,-4 L 16,6 L -18,6 Z", hull, BLACK, o),
+             line(-4, -4, -4, -36, BLACK, 2 / s),
+             line(10, -4, 10, -28, BLACK, 2 / s),
+             path("M -15,-33 Q -4,-30 7,-33 L 7,-9 Q -4,-6 -15,-9 Z", sail, BLACK, o),
+             path("M 3,-25 Q 10,-23 17,-25 L 17,-9 Q 10,-7 3,-9 Z", sail, BLACK, o),
+             poly([(-4, -36), (4, -34), (-4, -32)], RED)]
+    return group(parts, "translate(%s %s) scale(%s)" % (f(x), f(y), f(s)))
+
+
 def three_batons(d):
-    out = seaside(d, 160)
-    for x, y in ((40, 178), (120, 196)):
-        out.append(path("M %d,%d l 20,0 l -4,6 l -12,0 z" % (x, y), BROWN, BLACK, 0.8))
-        out.append(poly([(x + 10, y - 2), (x + 10, y - 16), (x + 18, y - 4)], WHITE, BLACK, 0.6))
-    out.append(poly([(0, 262), (0, 210), (70, 200), (164, 222), (164, 262)], BROWN, BLACK, 1))
-    for x in (36, 82, 128):
-        out.append(baton(x, 246, x, 30, 8))
+    out = seaside(d, 140)
+    out.append(ship(102, 150, 0.55, LGREY))
+    out.append(ship(140, 166, 0.8))
+    out.append(ship(112, 196, 1.2, YELLOW))
+    # he watches from the headland, his back to us, a hand on one staff
+    out.append(path("M 0,262 L 0,200 Q 40,196 70,204 Q 100,214 116,236 Q 124,250 122,262 Z",
+                    GREEN, BLACK, 1))
+    out.append(path("M 0,226 Q 50,222 84,236 Q 104,246 108,262 L 0,262 Z", BROWN))
+    out.append(baton(14, 240, 16, 40, 7))
+    out.append(baton(34, 246, 36, 56, 7))
+    watcher = Figure(62, 110, 1.2, robe=YELLOW, sleeve=YELLOW, hair=BROWN, pose="stand",
+                     back=True, cloak=RED, hands=[(20, 36)], elbows=[(18, 28)], belt=YELLOW)
+    hx, hy = watcher.hand(0)
+    out.append(watcher.render(baton(hx - 2, 248, hx + 2, 46, 7)))
     return out
 
 
@@ -209,21 +228,63 @@ def four_batons(d):
 
 
 def five_batons(d):
-    out = meadow(d, 190, ORANGE, YELLOW)
-    for i in range(5):
-        a = math.radians(90 + (i - 2) * 28)
-        cx, cy, r = 82, 140, 100
-        out.append(baton(cx - r * math.cos(a), cy + r * math.sin(a) * 0.9,
-                         cx + r * math.cos(a), cy - r * math.sin(a) * 0.9, 7))
+    out = meadow(d, 150, LBLUE, LCYAN)
+    # five youths at play, each staff raised against another's: the first hand is the upper
+    # one, and the staff runs on past it
+    youths = ((30, 96, 0.78, RED, YELLOW, [(12, 0), (-8, 26)], 3.0),
+              (82, 70, 0.74, YELLOW, BROWN, [(-16, -8), (16, -6)], 1.6),
+              (134, 96, 0.78, LBLUE, BLACK, [(-14, 2), (8, 26)], 3.0),
+              (48, 146, 0.86, GREEN, BROWN, [(-12, 2), (10, 28)], 2.8),
+              (116, 146, 0.86, WHITE, YELLOW, [(12, 2), (-10, 28)], 2.8))
+    for x, y, s, robe, hair, hands, reach in youths:
+        youth = Figure(x, y, s, robe=robe, sleeve=robe, hair=hair, pose="tunic",
+                       legs=BROWN, hands=hands, belt=BLACK)
+        (ux, uy), (lx, ly) = youth.hand(0), youth.hand(1)
+        staff = baton(lx - (ux - lx) * 0.9, ly - (uy - ly) * 0.9, ux + (ux - lx) * reach,
+                      uy + (uy - ly) * reach, 6, leaves=False)
+        out.append(youth.render(staff))
     return out
 
 
+def laurel(cx, cy, r, n=9):
+    """A ring of leaves: a victor's wreath."""
+    out = [circle(cx, cy, r, "none", BLACK, 4.4), circle(cx, cy, r, "none", GREEN, 2.6)]
+    for i in range(n):
+        a = math.radians(i * 360.0 / n)
+        for side in (-1, 1):
+            b = a + math.radians(30)
+            out.append(leaf(cx + r * math.cos(a), cy + r * math.sin(a),
+                            cx + (r + side * 6) * math.cos(b), cy + (r + side * 6) * math.sin(b),
+                            2.4))
+    return "".join(out)
+
+
 def six_batons(d):
-    out = meadow(d, 200, LBLUE, WHITE)
-    for i in range(6):
-        x = 22 + i * 24
-        out.append(baton(x + (i - 2.5) * 4, 250, x - (i - 2.5) * 4, 40 + abs(i - 2.5) * 14, 7))
-    out.append(path("M 68,50 a 10,8 0 1 1 0.1,0", "none", GREEN, 4))
+    out = [rect(0, 0, W, H, d.vgrad([(0, LCYAN), (1, WHITE)]))]
+    out.append(hills(200, W, GREEN, ((0.3, 10), (0.75, 16))))
+    out.append(ground(d, 200, W, H, LGREEN, GREEN))
+    # the crowd walking beside the horse, their five staves raised
+    for x, y, top, robe, hair in ((12, 168, 62, BLUE, BROWN), (32, 160, 46, RED, YELLOW),
+                                  (52, 170, 74, ORANGE, BLACK), (132, 164, 54, LBLUE, BROWN),
+                                  (152, 170, 70, RED, BLACK)):
+        out.append(baton(x + 6, 214, x + 6, top, 6, leaves=x % 20 == 12))
+        out.append(path("M %s,%s Q %s,%s %s,%s L %s,%s L %s,%s Z" % (
+            f(x - 10), f(y + 22), f(x), f(y + 6), f(x + 10), f(y + 22), f(x + 11), f(y + 40),
+            f(x - 11), f(y + 40)), robe, BLACK, 1))
+        out.append(circle(x, y, 7, SKIN, BLACK, 1))
+        out.append(path("M %s,%s Q %s,%s %s,%s Z" % (f(x - 7), f(y - 1), f(x), f(y - 11), f(x + 7),
+                                                   f(y - 1)), hair, BLACK, 0.8))
+        out.append(circle(x + 6, y + 18, 3, SKIN, BLACK, 1))
+    out.append(horse(80, 190, 1.0, WHITE, LGREY, 1, False, RED))
+    bx, by = horse_back(80, 190, 1.0)
+    rider = Figure(bx - 4, by - 56, 0.95, robe=RED, sleeve=RED, hair=BROWN, pose="seat",
+                   head="wreath", head_colour=LGREEN, hands=[(-20, 40), (26, 26)],
+                   elbows=[(-18, 32), (22, 36)], belt=YELLOW, trim=YELLOW, cloak=GREEN)
+    hx, hy = rider.hand(1)
+    staff = baton(hx - 2, hy + 40, hx + 2, 46, 7, leaves=False) + laurel(hx + 2, 40, 11)
+    staff += path("M %s,52 q -4,10 -8,14 M %s,52 q 4,10 2,16" % (f(hx), f(hx + 4)), "none", RED,
+                  2.2)
+    out.append(rider.render(staff))
     return out
 
 
