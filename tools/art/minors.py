@@ -169,18 +169,37 @@ def ace_cups(d):
 
 # ------------------------------------------------------------ number cards
 
+def globe(cx, cy, r):
+    return "".join([circle(cx, cy, r, LBLUE, BLACK, 1),
+                    path("M %s,%s q %s,%s %s,%s q %s,%s %s,%s z" % (
+                        f(cx - r * 0.6), f(cy - r * 0.4), f(r * 0.5), f(-r * 0.4), f(r * 0.9),
+                        f(r * 0.1), f(-r * 0.2), f(r * 0.7), f(-r * 0.9), f(r * 0.4)), GREEN),
+                    path("M %s,%s q %s,%s %s,%s" % (f(cx + r * 0.2), f(cy + r * 0.5),
+                                                     f(r * 0.3), f(-r * 0.1), f(r * 0.5),
+                                                     f(-r * 0.5)), "none", GREEN, max(1, r * 0.3)),
+                    ellipse(cx, cy, r, r * 0.35, "none", LCYAN, 0.8)])
+
+
 def two_batons(d):
-    out = seaside(d, 150)
-    out.append(rect(0, 190, W, 72, LGREY, BLACK, 1))
-    for x in range(0, W, 14):
-        out.append(rect(x, 176, 10, 14, LGREY, BLACK, 1))
-    out.append(castle(70, 150, 28, 30, WHITE))
-    out.append(baton(26, 256, 32, 24, 8))
-    out.append(baton(140, 256, 134, 24, 8))
-    figure = Figure(82, 120, 0.8, robe=RED, sleeve=RED, hair=BROWN, hands=[(-14, 30), (16, 24)],
-                    belt=YELLOW)
-    out.append(figure.render(circle(figure.hand(1)[0] + 2, figure.hand(1)[1] - 6, 8, LBLUE, BLACK,
-                                    1)))
+    out = seaside(d, 126)
+    out.append(path("M 60,128 Q 90,114 130,120 Q 150,122 164,118 L 164,132 L 60,132 Z", GREEN,
+                    BLACK, 0.8))
+    out.append(castle(122, 124, 18, 18, WHITE))
+    # the lord on his battlements, one staff in hand, the world in the other; the second staff
+    # is fixed to the wall
+    lord = Figure(92, 54, 1.3, robe=RED, sleeve=RED, hair=BROWN, cloak=ORANGE,
+                  hands=[(-20, 38), (18, 32)], elbows=[(-20, 30), (20, 38)], belt=YELLOW,
+                  head="cap", head_colour=RED)
+    (sx, sy), (gx, gy) = lord.hand(0), lord.hand(1)
+    out.append(lord.render(baton(sx + 2, 232, sx - 2, 30, 8) + globe(gx + 4, gy - 8, 10)))
+    out.append(rect(0, 176, W, 86, LGREY, BLACK, 1))
+    for x in range(0, W, 20):
+        out.append(rect(x + 2, 162, 12, 15, LGREY, BLACK, 1))
+    for y in range(188, 262, 14):
+        for x in range(-((y // 14) % 2) * 10, W, 20):
+            out.append(rect(x, y, 20, 14, "none", DGREY, 0.6))
+    out.append(baton(24, 250, 26, 36, 8))
+    out.append(rect(16, 196, 20, 6, DGREY, BLACK, 1))
     return out
 
 
@@ -215,15 +234,24 @@ def three_batons(d):
 
 
 def four_batons(d):
-    out = meadow(d, 186)
-    out.append(castle(58, 186, 48, 56))
-    out.append(ground(d, 210, W, H, GREEN))
-    for x in (22, 62, 102, 142):
-        out.append(baton(x, 244, x, 50, 7))
-    out.append(path("M 22,70 Q 42,96 62,70 Q 82,96 102,70 Q 122,96 142,70", "none", GREEN, 5))
-    for x in (32, 42, 52, 72, 82, 92, 112, 122, 132):
-        out.append(flower(x, 80 + (6 if x % 20 == 2 else 0), 4, RED if x % 3 else YELLOW, YELLOW,
-                          5))
+    out = meadow(d, 170)
+    out.append(castle(50, 172, 64, 62))
+    out.append(ground(d, 196, W, H, GREEN))
+    # two figures come out from the castle raising bouquets, under the garland
+    for x, robe, hair, long_hair in ((66, RED, BROWN, False), (98, WHITE, YELLOW, True)):
+        fig = Figure(x, 134, 0.72, robe=robe, sleeve=robe, hair=hair, long_hair=long_hair,
+                     head="wreath", head_colour=GREEN, hands=[(-14, -8), (14, -8)],
+                     elbows=[(-16, 12), (16, 12)], belt=YELLOW)
+        bouquets = "".join(flower(hx, hy - 4, 5, YELLOW if i else WHITE, RED, 6)
+                           for i, (hx, hy) in enumerate((fig.hand(0), fig.hand(1))))
+        out.append(fig.render(bouquets))
+    for x in (16, 46, 118, 148):
+        out.append(baton(x, 250, x, 44, 7))
+    out.append(path("M 16,62 Q 31,86 46,62 Q 82,96 118,62 Q 133,86 148,62", "none", BLACK, 7))
+    out.append(path("M 16,62 Q 31,86 46,62 Q 82,96 118,62 Q 133,86 148,62", "none", GREEN, 5))
+    for i, (x, y) in enumerate(((24, 72), (38, 72), (60, 76), (82, 80), (104, 76), (126, 72),
+                                (140, 72), (70, 79), (94, 79))):
+        out.append(flower(x, y, 4, RED if i % 2 else YELLOW, YELLOW if i % 2 else RED, 5))
     return out
 
 
@@ -308,12 +336,15 @@ def seven_batons(d):
 
 
 def eight_batons(d):
-    out = meadow(d, 214)
-    out.append(path("M 0,236 Q 82,214 164,238 L 164,262 L 0,262 Z", LBLUE))
-    out.append(castle(116, 214, 30, 36))
+    # eight staves in flight, coming down together over open country and a river
+    out = meadow(d, 190, LBLUE, LCYAN)
+    out.append(castle(16, 190, 28, 34))
+    out.append(path("M 52,190 Q 36,206 50,218 Q 68,234 32,262 L 70,262 Q 90,234 68,216 "
+                    "Q 56,204 64,190 Z", LBLUE, BLUE, 1))
     for i in range(8):
-        y = 20 + i * 22
-        out.append(baton(8 + i * 4, y + 60, 150 - (7 - i) * 4, y, 6))
+        x = 6 + (i % 2) * 16 + i * 3
+        y = 20 + i * 19
+        out.append(baton(x, y, x + 104, y + 50, 6, leaves=True))
     return out
 
 
@@ -375,14 +406,15 @@ def two_cups(d):
     out = meadow(d, 190)
     out.append(castle(66, 190, 32, 34))
     man = Figure(44, 104, 1.1, robe=LBLUE, sleeve=LBLUE, hair=BROWN, pose="tunic", legs=YELLOW,
-                 hands=[(30, 36), (-16, 40)], elbows=[(18, 40), None], belt=YELLOW, trim=WHITE)
+                 hands=[(22, 34), (-16, 40)], elbows=[(16, 42), None], belt=YELLOW, trim=WHITE)
     woman = Figure(120, 104, 1.08, robe=WHITE, sleeve=WHITE, hair=YELLOW, long_hair=True,
-                   head="wreath", head_colour=GREEN, hands=[(-30, 36), (16, 40)],
-                   elbows=[(-18, 40), None], belt=RED, cloak=RED)
+                   head="wreath", head_colour=GREEN, hands=[(-22, 34), (16, 40)],
+                   elbows=[(-16, 42), None], belt=RED, cloak=RED)
+    # each holds a cup out to the other
     mx, my = man.hand(0)
     wx, wy = woman.hand(0)
-    out.append(man.render(cup(mx + 4, my + 8, 26)))
-    out.append(woman.render(cup(wx - 4, wy + 8, 26)))
+    out.append(man.render(cup(mx + 2, my + 8, 26)))
+    out.append(woman.render(cup(wx - 2, wy + 8, 26)))
     out.append(path("M 82,66 c -8,-8 -16,2 0,14 c 16,-12 8,-22 0,-14 z", RED, BLACK, 1))
     return out
 
