@@ -355,28 +355,31 @@ def hanged_man(d):
     out.append(path("M 24,24 Q 50,18 80,24", "none", ORANGE, 1.4))
     for x, y in ((74, 210), (90, 120), (40, 30), (120, 28)):
         out.append(circle(x, y, 1.6, BLACK))
-    for x, y, dx, dy in ((14, 26, -10, -10), (12, 34, -12, 2), (20, 18, -4, -12), (150, 26, 10, -10),
-                         (152, 34, 12, 2), (144, 18, 4, -12), (60, 18, -4, -12), (104, 18, 4, -12),
-                         (92, 150, 12, -6), (72, 190, -12, -6), (92, 222, 12, -4)):
+    for x, y, dx, dy in ((14, 26, -10, -10), (12, 34, -12, 2), (20, 18, -4, -12),
+                         (150, 26, 10, -10), (152, 34, 12, 2), (144, 18, 4, -12), (60, 18, -4, -12),
+                         (104, 18, 4, -12), (92, 150, 12, -6), (72, 190, -12, -6),
+                         (92, 222, 12, -4)):
         out.append(leaf(x, y, x + dx, y + dy, 3))
     # he hangs by one ankle, the other leg tucked behind the straight one, hands behind his back
-    o = 1
+    round_ends = 'stroke-linecap="round" stroke-linejoin="round"'
+
+    def limb(d_, colour, width):
+        return path(d_, "none", BLACK, width + 2, round_ends) + path(d_, "none", colour, width,
+                                                                      round_ends)
+
     out.append(line(82, 36, 82, 46, BLACK, 2))
-    for d_ in ("M 84,98 L 106,74 L 86,60", ):
-        out.append(path(d_, "none", BLACK, 10, 'stroke-linecap="round" stroke-linejoin="round"'))
-        out.append(path(d_, "none", RED, 8, 'stroke-linecap="round" stroke-linejoin="round"'))
-    out.append(rect(78, 44, 9, 60, RED, BLACK, o))
-    out.append(ellipse(82.5, 44, 6, 4, DGREY, BLACK, o))
-    for d_ in ("M 70,154 L 56,128 L 80,118", "M 94,154 L 108,128 L 84,118"):
-        out.append(path(d_, "none", BLACK, 9.4, 'stroke-linecap="round" stroke-linejoin="round"'))
-        out.append(path(d_, "none", LBLUE, 7.4, 'stroke-linecap="round" stroke-linejoin="round"'))
-    out.append(path("M 70,100 L 96,100 L 98,158 Q 82,162 66,158 Z", LBLUE, BLACK, o))
+    out.append(limb("M 84,98 L 106,74 L 86,60", RED, 8))
+    out.append(rect(78, 44, 9, 60, RED, BLACK, 1))
+    out.append(ellipse(82.5, 44, 6, 4, DGREY, BLACK, 1))
+    out.append(limb("M 70,154 L 56,128 L 80,118", LBLUE, 7.4))
+    out.append(limb("M 94,154 L 108,128 L 84,118", LBLUE, 7.4))
+    out.append(path("M 70,100 L 96,100 L 98,158 Q 82,162 66,158 Z", LBLUE, BLACK, 1))
     out.append(line(68, 112, 97, 112, YELLOW, 2.4))
     out.append(circle(82, 184, 19, YELLOW, ORANGE, 1.5))
-    out.append(rect(78, 158, 8, 10, SKIN, BLACK, o))
-    out.append(circle(82, 178, 11, SKIN, BLACK, o))
+    out.append(rect(78, 158, 8, 10, SKIN, BLACK, 1))
+    out.append(circle(82, 178, 11, SKIN, BLACK, 1))
     out.append(path("M 71,180 Q 70,196 82,198 Q 94,196 93,180 Q 88,186 82,186 Q 76,186 71,180 Z",
-                    BROWN, BLACK, o))
+                    BROWN, BLACK, 1))
     out.append(circle(78, 180, 1.2, BLACK))
     out.append(circle(86, 180, 1.2, BLACK))
     out.append(line(80, 172, 84, 172, RED, 1))

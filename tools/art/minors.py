@@ -6,8 +6,7 @@ from animals import bird, fish
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, cup, ellipse, f,
-                    flower, grass_tufts, ground, group, hills, leaf, line, path, poly, rect, tree,
-                    water)
+                    flower, grass_tufts, ground, group, hills, leaf, line, path, poly, rect, water)
 
 W = 164
 H = 262
