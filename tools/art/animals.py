@@ -1,5 +1,7 @@
 """Beasts for the card scenes, in profile, drawn with their own (x, y, size)."""
 
+import math
+
 from svgkit import (BLACK, BLUE, BROWN, DGREY, LGREY, ORANGE, RED, WHITE, YELLOW, circle, ellipse,
                     f, group, line, path, poly, rect)
 
@@ -137,17 +139,34 @@ def fish(x, y, s, facing=1, colour=LGREY, fin=ORANGE):
     return _place(parts, x, y, s, facing)
 
 
-def serpent(points, colour=YELLOW, width=4):
-    """A snake along a polyline, head at the last point."""
+def serpent(points, colour=YELLOW, width=4, head=1.0):
+    """A snake along a polyline, head at the last point; head > 1 draws a larger head with a
+    forked tongue, pointing on along the last stretch."""
     d = "M %s,%s" % (f(points[0][0]), f(points[0][1]))
     for i in range(1, len(points) - 1, 2):
         d += " Q %s,%s %s,%s" % (f(points[i][0]), f(points[i][1]), f(points[i + 1][0]),
                                   f(points[i + 1][1]))
     hx, hy = points[-1]
-    return "".join([path(d, "none", BLACK, width + 2, 'stroke-linecap="round"'),
-                    path(d, "none", colour, width, 'stroke-linecap="round"'),
-                    ellipse(hx, hy, width * 1.1, width * 0.8, colour, BLACK, 1),
-                    circle(hx + width * 0.3, hy - width * 0.2, 0.8, BLACK)])
+    body = [path(d, "none", BLACK, width + 2, 'stroke-linecap="round"'),
+            path(d, "none", colour, width, 'stroke-linecap="round"')]
+    if head <= 1.0:
+        return "".join(body + [ellipse(hx, hy, width * 1.1, width * 0.8, colour, BLACK, 1),
+                               circle(hx + width * 0.3, hy - width * 0.2, 0.8, BLACK)])
+    px, py = points[-2]
+    angle = math.degrees(math.atan2(hy - py, hx - px))
+    r = width * head
+    head_parts = [path("M %s,0 L %s,0 L %s,%s M %s,0 L %s,%s" % (
+                      f(r * 0.6), f(r * 1.2), f(r * 1.6), f(-r * 0.3), f(r * 1.2), f(r * 1.6),
+                      f(r * 0.3)),
+                       "none", RED, 1),
+                  path("M %s,0 Q %s,%s %s,%s Q %s,0 %s,%s Q %s,%s %s,0 Z" % (
+                      f(-r * 0.6), f(-r * 0.4), f(-r * 0.8), f(r * 0.3), f(-r * 0.7), f(r * 1.1),
+                      f(r * 0.3), f(r * 0.7), f(-r * 0.4), f(r * 0.8), f(-r * 0.6)), colour, BLACK,
+                       1),
+                  circle(r * 0.2, -r * 0.35, max(0.9, r * 0.14), BLACK),
+                  circle(r * 0.2, r * 0.35, max(0.9, r * 0.14), BLACK)]
+    return "".join(body) + group(head_parts, "translate(%s %s) rotate(%s)" % (f(hx), f(hy),
+                                                                             f(angle)))
 
 
 def wing(x, y, s, facing=1, colour=RED, tip=ORANGE):
@@ -254,3 +273,85 @@ def keys(cx, cy, size):
                        (0, size * 0.45)], fill, BLACK, 0.8)]
         out.append(group(parts, "translate(%s %s) rotate(%s)" % (f(cx), f(cy), f(angle))))
     return "".join(out)
+
+
+# ------------------------------------------------ the four creatures and the wheel's riders,
+# drawn large enough to be told apart at card size
+
+def eagle(cx, cy, s, body=BROWN, head=WHITE):
+    """An eagle with spread wings, seen from the front, head turned right; s 1 is about 44
+    across the wings."""
+    o = 1.2 / s
+    parts = []
+    for side in (-1, 1):
+        parts.append(path("M 0,-2 Q %s,-16 %s,-14 Q %s,-6 %s,-2 Q %s,2 %s,4 Q %s,8 %s,8 Z" % (
+            f(side * 10), f(side * 22), f(side * 20), f(side * 22), f(side * 18), f(side * 18),
+            f(side * 10), f(side * 3)), body, BLACK, o))
+        for k in range(3):
+            parts.append(line(side * (10 + k * 4), -8 + k * 2, side * (13 + k * 4), 0 + k * 2,
+                              BLACK, o))
+    parts.append(ellipse(0, 4, 6, 10, body, BLACK, o))
+    parts.append(poly([(-5, 12), (0, 20), (5, 12)], body, BLACK, o))
+    parts.append(circle(1, -8, 5.4, head, BLACK, o))
+    parts.append(path("M 5,-10 Q 11,-9 10,-4 Q 8,-6 5,-6 Z", YELLOW, BLACK, o * 0.8))
+    parts.append(circle(2.6, -9.4, 1, BLACK))
+    return _place(parts, cx, cy, s, 1)
+
+
+def bull(cx, cy, s, coat=BROWN, horn=WHITE):
+    """A bull's head from the front with curved horns, ears and a pale muzzle; s 1 is about
+    24 across the horns."""
+    o = 1.2 / s
+    parts = []
+    for side in (-1, 1):
+        horn_d = "M %s,-6 Q %s,-8 %s,-16" % (f(side * 5), f(side * 14), f(side * 11))
+        parts.append(path(horn_d, "none", BLACK, 4.6, 'stroke-linecap="round"'))
+        parts.append(path(horn_d, "none", horn, 3, 'stroke-linecap="round"'))
+        parts.append(ellipse(side * 10, -2, 4.6, 2.4, coat, BLACK, o))
+    parts.append(path("M -7,-8 Q 0,-11 7,-8 Q 8,4 5,10 L -5,10 Q -8,4 -7,-8 Z", coat, BLACK, o))
+    parts.append(ellipse(0, 10, 6.4, 4.4, ORANGE, BLACK, o))
+    parts.append(circle(-2.4, 10.6, 1, BLACK))
+    parts.append(circle(2.4, 10.6, 1, BLACK))
+    parts.append(circle(-3.4, -2, 1.2, BLACK))
+    parts.append(circle(3.4, -2, 1.2, BLACK))
+    parts.append(path("M -3,-8 Q 0,-5 3,-8", "none", WHITE, 1.2))
+    return _place(parts, cx, cy, s, 1)
+
+
+def winged_head(cx, cy, s, hair=YELLOW, wings=WHITE):
+    """A child's head between two small wings; s 1 is about 30 across."""
+    o = 1.2 / s
+    parts = []
+    for side in (-1, 1):
+        parts.append(path("M %s,2 Q %s,-12 %s,-8 Q %s,0 %s,6 Z" % (
+            f(side * 5), f(side * 12), f(side * 16), f(side * 14), f(side * 6)), wings, BLACK,
+            o))
+    parts += [circle(0, 0, 7, ORANGE, BLACK, o),
+              path("M -7,0 Q -8,-9 0,-8 Q 8,-9 7,0 L 5.6,-3.6 Q 0,-5.4 -5.6,-3.6 Z", hair, BLACK,
+                   o * 0.7),
+              circle(-2.4, 0, 0.9, BLACK), circle(2.4, 0, 0.9, BLACK),
+              line(-1.4, 3.4, 1.4, 3.4, RED, 0.9)]
+    return _place(parts, cx, cy, s, 1)
+
+
+def jackal_man(x, y, s, facing=1, body=RED, head=DGREY):
+    """A jackal-headed man in profile, facing right when facing is 1, climbing; (x, y) is
+    under his back foot and s 1 makes him about 90 tall."""
+    o = 1.4 / s
+    parts = []
+    for d in ("M -4,-30 L -8,-14 L -10,0", "M 2,-30 L 10,-20 L 12,-6"):
+        parts.append(path(d, "none", BLACK, 7 + 2 * o,
+                          'stroke-linecap="round" stroke-linejoin="round"'))
+        parts.append(path(d, "none", ORANGE, 7, 'stroke-linecap="round" stroke-linejoin="round"'))
+    parts.append(path("M -8,-58 L 6,-58 L 8,-28 L -8,-26 Z", body, BLACK, o))
+    parts.append(path("M -9,-30 L 9,-32 L 8,-26 L -8,-24 Z", YELLOW, BLACK, o))
+    for d in ("M 2,-54 L 14,-48 L 22,-58", "M -4,-54 L 8,-44 L 18,-46"):
+        parts.append(path(d, "none", BLACK, 5 + 2 * o,
+                          'stroke-linecap="round" stroke-linejoin="round"'))
+        parts.append(path(d, "none", ORANGE, 5, 'stroke-linecap="round" stroke-linejoin="round"'))
+    # the head: long snout, tall pointed ears
+    parts.append(path("M -6,-60 Q -8,-70 -2,-74 L -4,-88 L 3,-76 L 6,-88 L 8,-74 Q 12,-72 14,-70 "
+                      "L 24,-66 Q 26,-62 22,-61 L 8,-60 Q 2,-56 -6,-60 Z", head, BLACK, o))
+    parts.append(circle(7, -70, 1.3, YELLOW))
+    parts.append(path("M -6,-60 L 6,-60 L 6,-56 L -6,-56 Z", YELLOW, BLACK, o))
+    return _place(parts, x, y, s, facing)

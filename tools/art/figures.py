@@ -15,7 +15,7 @@ class Figure:
     def __init__(self, x, y, scale, robe=RED, sleeve=None, skin=SKIN, hair=BROWN,
                  long_hair=False, beard=None, pose="stand", cloak=None, legs=None,
                  hands=(), elbows=None, head="bare", head_colour=YELLOW, halo=None,
-                 trim=None, belt=YELLOW, face=True):
+                 trim=None, belt=YELLOW, face=True, back=False, folded=False):
         self.x = x
         self.y = y
         self.s = scale
@@ -36,6 +36,10 @@ class Figure:
         self.trim = trim
         self.belt = belt
         self.face = face
+        # Seen from behind: the hair covers the head and hangs over the shoulders.
+        self.back = back
+        # Forearms crossed over the chest; no hands reach out to hold anything.
+        self.folded = folded
 
     def pt(self, lx, ly):
         """Scene position of a local point."""
@@ -52,15 +56,28 @@ class Figure:
         out = []
         if self.halo:
             out.append(circle(0, 8, 13, self.halo, BLACK, o))
+        cloak = []
         if self.cloak:
             bottom = 92 if self.pose != "tunic" else 70
-            out.append(path("M -9,19 L -25,%d Q 0,%d 25,%d L 9,19 Z" % (bottom, bottom + 5,
-                                                                          bottom),
-                            self.cloak, BLACK, o))
-        if self.long_hair:
+            cloak.append(path("M -9,19 L -25,%d Q 0,%d 25,%d L 9,19 Z" % (bottom, bottom + 5,
+                                                                            bottom),
+                              self.cloak, BLACK, o))
+        if not self.back:
+            out.extend(cloak)
+        if self.long_hair and not self.back:
             out.append(path("M -8,6 Q -11,20 -11,30 L 11,30 Q 11,20 8,6 Z", self.hair, BLACK, o))
         out.extend(self._torso(o))
+        if self.back:
+            out.extend(cloak)
         out.append(rect(-2.5, 14, 5, 6, self.skin, BLACK, o))
+        if self.back:
+            out.append(circle(0, 9, 7.5, self.hair or self.skin, BLACK, o))
+            if self.long_hair:
+                out.append(path("M -7.5,8 Q -9,24 -8,30 Q 0,33 8,30 Q 9,24 7.5,8 Z", self.hair,
+                                BLACK, o))
+            out.extend(self._headwear(o))
+            out.extend(self._arms(o))
+            return self._group(out)
         out.append(circle(0, 9, 7.5, self.skin, BLACK, o))
         if self.beard:
             out.append(path("M -7,9 Q -7,22 0,24 Q 7,22 7,9 Q 4,15 0,15 Q -4,15 -7,9 Z",
@@ -149,6 +166,13 @@ class Figure:
 
     def _arms(self, o):
         out = []
+        if self.folded:
+            for d in ("M -9,23 L -13,38 L 9,35", "M 9,23 L 13,38 L -9,41"):
+                out.append(path(d, "none", BLACK, 6.4 + 2 * o,
+                                'stroke-linecap="round" stroke-linejoin="round"'))
+                out.append(path(d, "none", self.sleeve, 6.4,
+                                'stroke-linecap="round" stroke-linejoin="round"'))
+            return out
         shoulders = [(-9, 23), (9, 23)]
         for i, (hx, hy) in enumerate(self.hands):
             # With two hands the one further left takes the left shoulder, so that

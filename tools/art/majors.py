@@ -2,9 +2,9 @@
 
 import math
 
-from animals import (angel_head, bat_wing, bird, bull_head, crayfish, crown_icon, dog,
-                     eagle_head, flames, keys, lantern, lion, lion_head, serpent, sphinx,
-                     sphinx_front, wing)
+from animals import (angel_head, bat_wing, bird, bull, bull_head, crayfish, crown_icon, dog,
+                     eagle, eagle_head, flames, jackal_man, keys, lantern, lion, lion_head,
+                     serpent, sphinx, sphinx_front, wing, winged_head)
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, coin, crescent, cup,
@@ -114,9 +114,11 @@ def empress(d):
 
 
 def emperor(d):
-    out = [rect(0, 0, W, H, d.vgrad([(0, RED), (0.6, ORANGE), (1, YELLOW)]))]
+    # orange into yellow: neighbours among the colours, so the sky dithers without speckle
+    out = [rect(0, 0, W, H, d.vgrad([(0, ORANGE), (0.25, ORANGE), (1, YELLOW)]))]
     out.append(mountains(190, W, BROWN, ((0.1, 80), (0.45, 60), (0.9, 96))))
-    out.append(ground(d, 200, W, H, BROWN, RED))
+    out.append(mountains(204, W, RED, ((0.02, 30), (0.3, 24), (0.72, 20), (1.0, 36))))
+    out.append(ground(d, 204, W, H, BROWN))
     out.append(throne(82, 70, 84, 150, LGREY, DGREY, WHITE))
     out.append(bull_head(47, 84, 9))
     out.append(bull_head(117, 84, 9))
@@ -278,35 +280,34 @@ def hermit(d):
 
 def wheel(d):
     out = [rect(0, 0, W, H, d.vgrad([(0, LBLUE), (1, LCYAN)]))]
-    for x, y in ((22, 24), (142, 24), (22, 236), (142, 236)):
-        out.append(cloud(x, y, 52, WHITE, LGREY))
-    out.append(angel_head(22, 20, 10))
-    out.append(eagle_head(142, 20, 10))
-    out.append(bull_head(22, 236, 9))
-    out.append(lion_head(142, 236, 10))
-    cx, cy, r = 82, 134, 58
+    # the four creatures on their clouds: the winged child, the eagle, the bull, the lion
+    for x, y in ((24, 30), (140, 30), (24, 238), (140, 238)):
+        out.append(cloud(x, y, 56, WHITE, LGREY))
+    out.append(winged_head(24, 24, 1.2))
+    out.append(eagle(140, 24, 1.25))
+    out.append(bull(24, 232, 1.15))
+    out.append(lion_head(140, 232, 13))
+    cx, cy, r = 82, 146, 50
     out.append(circle(cx, cy, r, ORANGE, BLACK, 1.4))
-    out.append(circle(cx, cy, r - 14, LCYAN, BLACK, 1.2))
-    out.append(circle(cx, cy, r - 30, BLUE, BLACK, 1.2))
-    out.append(circle(cx, cy, 8, YELLOW, BLACK, 1))
+    out.append(circle(cx, cy, r - 12, LCYAN, BLACK, 1.2))
+    out.append(circle(cx, cy, r - 26, BLUE, BLACK, 1.2))
+    out.append(circle(cx, cy, 7, YELLOW, BLACK, 1))
     for i in range(8):
         a = math.radians(i * 45)
-        out.append(line(cx + 8 * math.cos(a), cy + 8 * math.sin(a), cx + (r - 14) * math.cos(a),
-                        cy + (r - 14) * math.sin(a), YELLOW if i % 2 else WHITE, 2.4))
+        out.append(line(cx + 7 * math.cos(a), cy + 7 * math.sin(a), cx + (r - 12) * math.cos(a),
+                        cy + (r - 12) * math.sin(a), YELLOW if i % 2 else WHITE, 2.4))
         b = math.radians(22.5 + i * 45)
-        sx, sy = cx + (r - 7) * math.cos(b), cy + (r - 7) * math.sin(b)
+        sx, sy = cx + (r - 6) * math.cos(b), cy + (r - 6) * math.sin(b)
         if i % 2:
-            out.append(star(sx, sy, 4.4, fill=RED, n=4))
+            out.append(star(sx, sy, 4, fill=RED, n=4))
         else:
-            out.append(circle(sx, sy, 3.4, BLUE))
-    # a serpent going down, a figure rising, a sphinx on top
-    out.append(serpent([(30, 80), (16, 110), (28, 140), (36, 170), (20, 196)], YELLOW, 4))
-    out.append(path("M 140,196 L 148,176 Q 150,150 140,130 L 134,136 Q 138,156 132,174 Z", RED,
-                    BLACK, 1))
-    out.append(ellipse(140, 126, 6, 7, RED, BLACK, 1))
-    out.append(poly([(136, 122), (132, 110), (140, 120)], RED, BLACK, 0.8))
-    out.append(sword(98, 26, 34, angle=0))
-    out.append(sphinx(80, 77, 0.6, 1, LBLUE, YELLOW))
+            out.append(circle(sx, sy, 3, BLUE))
+    # the serpent going down on the left, the jackal-headed man rising on the right, and the
+    # sphinx with her sword on top
+    out.append(serpent([(48, 110), (10, 100), (20, 132), (28, 162), (16, 186)], GREEN, 5, 2.0))
+    out.append(group([jackal_man(0, 0, 0.9, -1)], "translate(146 208) rotate(10)"))
+    out.append(sword(102, 28, 42, angle=0))
+    out.append(sphinx(78, 98, 1.05, 1, YELLOW, BLUE))
     return out
 
 
@@ -343,38 +344,45 @@ def justice(d):
 
 
 def hanged_man(d):
-    out = [rect(0, 0, W, H, d.vgrad([(0, LCYAN), (1, LGREY)]))]
+    out = [rect(0, 0, W, H, d.vgrad([(0, LCYAN), (1, WHITE)]))]
     out.append(ground(d, 236, W, H, GREEN))
-    # a living T of wood
-    out.append(rect(20, 20, 12, 220, BROWN, BLACK, 1))
-    out.append(rect(132, 20, 12, 220, BROWN, BLACK, 1))
-    out.append(rect(14, 14, 136, 12, BROWN, BLACK, 1))
-    for x, y, s in ((24, 60, 1), (30, 120, -1), (138, 90, 1), (132, 160, -1), (60, 14, 1),
-                    (110, 14, -1)):
-        out.append(leaf(x, y, x + 12 * s, y - 8, 3))
-    # the figure hangs head down from one ankle
-    g = []
-    g.append(line(82, 26, 82, 38, BROWN, 2))
-    g.append(circle(82, 216, 19, YELLOW, ORANGE, 1.5))
-    # straight leg to the beam, bent leg crossing behind it
-    g.append(rect(78, 38, 8, 58, RED, BLACK, 1))
-    g.append(path("M 84,88 L 108,74 L 112,82 L 88,98 Z", RED, BLACK, 1))
-    g.append(path("M 108,74 L 100,50 L 108,48 L 116,78 Z", RED, BLACK, 1))
-    g.append(path("M 66,96 L 98,96 L 104,170 Q 82,176 60,170 Z", LBLUE, BLACK, 1))
-    g.append(line(63, 134, 101, 134, YELLOW, 2.6))
-    for x in (66, 98):
-        g.append(path("M %d,104 L %d,170 L %d,180" % (x, x + (-6 if x < 80 else 6),
-                                                     x + (8 if x < 80 else -8)),
-                      "none", BLACK, 7.6, 'stroke-linecap="round" stroke-linejoin="round"'))
-        g.append(path("M %d,104 L %d,170 L %d,180" % (x, x + (-6 if x < 80 else 6),
-                                                     x + (8 if x < 80 else -8)),
-                      "none", LBLUE, 6, 'stroke-linecap="round" stroke-linejoin="round"'))
-    g.append(rect(78, 172, 8, 10, SKIN, BLACK, 1))
-    g.append(circle(82, 194, 12, SKIN, BLACK, 1))
-    g.append(path("M 70,196 Q 70,210 82,210 Q 94,210 94,196 Z", YELLOW, BLACK, 1))
-    g.append(circle(78, 192, 1.2, BLACK))
-    g.append(circle(86, 192, 1.2, BLACK))
-    out.extend(g)
+    # one living tree, trunk and crossbeam, in leaf; no gallows
+    out.append(path("M 70,244 Q 72,200 72,40 L 92,40 Q 92,200 94,244 Q 104,250 112,252 L 52,252 "
+                    "Q 60,250 70,244 Z", BROWN, BLACK, 1))
+    out.append(path("M 16,22 Q 50,14 82,20 Q 114,14 148,22 L 146,38 Q 114,32 82,38 Q 50,32 18,38 "
+                    "Z", BROWN, BLACK, 1))
+    out.append(line(76, 60, 76, 236, ORANGE, 1.6))
+    out.append(path("M 24,24 Q 50,18 80,24", "none", ORANGE, 1.4))
+    for x, y in ((74, 210), (90, 120), (40, 30), (120, 28)):
+        out.append(circle(x, y, 1.6, BLACK))
+    for x, y, dx, dy in ((14, 26, -10, -10), (12, 34, -12, 2), (20, 18, -4, -12),
+                         (150, 26, 10, -10), (152, 34, 12, 2), (144, 18, 4, -12), (60, 18, -4, -12),
+                         (104, 18, 4, -12), (92, 150, 12, -6), (72, 190, -12, -6),
+                         (92, 222, 12, -4)):
+        out.append(leaf(x, y, x + dx, y + dy, 3))
+    # he hangs by one ankle, the other leg tucked behind the straight one, hands behind his back
+    round_ends = 'stroke-linecap="round" stroke-linejoin="round"'
+
+    def limb(d_, colour, width):
+        return path(d_, "none", BLACK, width + 2, round_ends) + path(d_, "none", colour, width,
+                                                                      round_ends)
+
+    out.append(line(82, 36, 82, 46, BLACK, 2))
+    out.append(limb("M 84,98 L 106,74 L 86,60", RED, 8))
+    out.append(rect(78, 44, 9, 60, RED, BLACK, 1))
+    out.append(ellipse(82.5, 44, 6, 4, DGREY, BLACK, 1))
+    out.append(limb("M 70,154 L 56,128 L 80,118", LBLUE, 7.4))
+    out.append(limb("M 94,154 L 108,128 L 84,118", LBLUE, 7.4))
+    out.append(path("M 70,100 L 96,100 L 98,158 Q 82,162 66,158 Z", LBLUE, BLACK, 1))
+    out.append(line(68, 112, 97, 112, YELLOW, 2.4))
+    out.append(circle(82, 184, 19, YELLOW, ORANGE, 1.5))
+    out.append(rect(78, 158, 8, 10, SKIN, BLACK, 1))
+    out.append(circle(82, 178, 11, SKIN, BLACK, 1))
+    out.append(path("M 71,180 Q 70,196 82,198 Q 94,196 93,180 Q 88,186 82,186 Q 76,186 71,180 Z",
+                    BROWN, BLACK, 1))
+    out.append(circle(78, 180, 1.2, BLACK))
+    out.append(circle(86, 180, 1.2, BLACK))
+    out.append(line(80, 172, 84, 172, RED, 1))
     return out
 
 
@@ -637,13 +645,18 @@ def fool(d):
                     BLACK, 1))
     out.append(poly([(0, 150), (34, 146), (90, 176), (120, 184), (118, 194), (80, 186), (30, 160),
                      (0, 162)], GREEN))
-    fig = Figure(78, 72, 1.12, robe=GREEN, sleeve=WHITE, hair=YELLOW, head="cap",
-                 head_colour=RED, pose="tunic", legs=YELLOW, hands=[(-24, 20), (24, -4)],
-                 elbows=[(-22, 36), (20, 10)], belt=RED, trim=YELLOW)
-    rx, ry = fig.hand(1)
-    stick = line(rx - 6, ry + 18, rx + 22, ry - 24, BLACK, 3.6) + line(
-        rx - 6, ry + 18, rx + 22, ry - 24, BROWN, 2.2) + ellipse(rx + 26, ry - 26, 9, 7, RED,
-                                                                 BLACK, 1)
+    fig = Figure(74, 72, 1.12, robe=GREEN, sleeve=WHITE, hair=YELLOW, head="cap",
+                 head_colour=RED, pose="tunic", legs=YELLOW, hands=[(-24, 20), (13, 17)],
+                 elbows=[(-22, 36), (21, 36)], belt=RED, trim=YELLOW)
+    # the staff lies over his shoulder, the bag hanging from its far end behind him
+    (ax, ay), (bx, by) = fig.pt(4, 22), fig.pt(46, -2)
+    stick = line(ax, ay, bx, by, BLACK, 3.6) + line(ax, ay, bx, by, BROWN, 2.2)
+    stick += line(bx - 1, by, bx + 1, by + 6, BLACK, 1.2)
+    stick += path("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+        f(bx - 2), f(by + 5), f(bx - 11), f(by + 14), f(bx - 3), f(by + 24), f(bx + 6),
+        f(by + 26), f(bx + 9), f(by + 15), f(bx + 4), f(by + 5), f(bx - 2), f(by + 5)),
+        RED, BLACK, 1)
+    stick += line(bx - 3, by + 6, bx + 4, by + 6, YELLOW, 1.4)
     lx, ly = fig.hand(0)
     out.append(fig.render(stick + line(lx, ly, lx - 4, ly - 14, GREEN, 1.4)))
     out.append(rose(lx - 4, ly - 16, 4.6, WHITE, LGREY))
