@@ -1,6 +1,5 @@
 # The bitmap and stroked fonts are converted from Debian's font packages at
 # build time; the build stops with a message when one is missing.
-find_package(ZLIB REQUIRED)
 set(CORVALET_CP865_8X8 /usr/share/consolefonts/cp865-8x8.psf.gz CACHE FILEPATH "8x8 console font")
 set(CORVALET_CP850_8X8 /usr/share/consolefonts/cp850-8x8.psf.gz CACHE FILEPATH "8x8 font with the borrowed glyphs")
 set(CORVALET_8X16 /usr/share/consolefonts/default8x16.psf.gz CACHE FILEPATH "8x16 console font")
@@ -14,8 +13,20 @@ foreach(font ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORV
   endif()
 endforeach()
 
-add_executable(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
-target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
+# A cross build (the browser's) cannot run what it compiles: it takes the
+# converter from a native build instead (tools/web.sh builds one first).
+set(CORVALET_HOST_FONTGEN "" CACHE FILEPATH "fontgen from a native build, for cross builds")
+if(CMAKE_CROSSCOMPILING)
+  if(NOT EXISTS "${CORVALET_HOST_FONTGEN}")
+    message(FATAL_ERROR "A cross build needs -DCORVALET_HOST_FONTGEN=<a native build's fontgen>")
+  endif()
+  add_executable(fontgen IMPORTED)
+  set_target_properties(fontgen PROPERTIES IMPORTED_LOCATION ${CORVALET_HOST_FONTGEN})
+else()
+  find_package(ZLIB REQUIRED)
+  add_executable(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
+  target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
+endif()
 set(CORVALET_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/fonts_data.cpp)
 add_custom_command(
   OUTPUT ${CORVALET_FONT_SOURCES}

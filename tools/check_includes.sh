@@ -4,7 +4,7 @@
 #
 #   platform  core  devices  screen  deck  catalogue  print  spreads  manual  app
 #
-# The backends (platform/headless, platform/sdl, platform/printers) stand on
+# The backends (platform/headless, platform/sdl, platform/web, platform/printers) stand on
 # platform/ alone, include no other backend, and only app/ includes them: the
 # program logic is written against platform/ and never sees a window, a script
 # or a printer device. A table in data/ is checked as part of the folder that
@@ -19,7 +19,7 @@ root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 layers=(platform core devices screen deck catalogue print spreads manual app)
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
-backends=" headless sdl printers "
+backends=" headless sdl web printers "
 
 # The unit a file or an include names: "platform/sdl" for a backend, else the
 # top folder.

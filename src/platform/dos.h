@@ -15,7 +15,7 @@ std::optional<std::string> searchpath(std::string_view name, const char* path_en
 // `-c line` and waits for it, for five seconds at most: a command still
 // running then is ended with everything in its process group. The result is
 // not reported: a missing interpreter, a failing command or a stuck one is the
-// same as one that ran.
+// same as one that ran. Desktop only (interpreter.cpp).
 void run_command(std::string_view line, const char* comspec);
 
 }  // namespace corvalet::platform

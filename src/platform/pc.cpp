@@ -1,5 +1,6 @@
 #include "platform/pc.h"
 
+#include "platform/command_runner.h"
 #include "platform/dos.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -10,8 +11,12 @@ namespace {
 constexpr std::uint8_t kLastClassicScan = 0x84;  // Ctrl+PgUp
 }  // namespace
 
-Pc::Pc(std::unique_ptr<Backend> backend, PcSettings settings)
-    : backend_(std::move(backend)), settings_(std::move(settings)), mouse_(settings_.mouse_driver) {
+Pc::Pc(std::unique_ptr<Backend> backend, PcSettings settings,
+       std::unique_ptr<CommandRunner> commands)
+    : backend_(std::move(backend)),
+      settings_(std::move(settings)),
+      mouse_(settings_.mouse_driver),
+      commands_(std::move(commands)) {
   backend_->set_cursor_visible(false);
 }
 
@@ -118,7 +123,7 @@ std::optional<std::string> Pc::searchpath(std::string_view name) const {
 
 void Pc::system(std::string_view line) {
   present_if_changed();
-  run_command(line, settings_.comspec ? settings_.comspec->c_str() : nullptr);
+  if (commands_) commands_->run(line);
 }
 
 std::optional<std::vector<std::uint8_t>> Pc::read_file(const std::string& name,

@@ -19,6 +19,7 @@
 
 namespace corvalet::platform {
 
+class CommandRunner;
 class Printer;
 
 struct PcSettings {
@@ -33,7 +34,11 @@ struct PcSettings {
 
 class Pc final : private InputSink {
  public:
+  // Command lines run through the interpreter COMSPEC names (else /bin/sh).
   Pc(std::unique_ptr<Backend> backend, PcSettings settings);
+  // Command lines go to `commands` instead.
+  Pc(std::unique_ptr<Backend> backend, PcSettings settings,
+     std::unique_ptr<CommandRunner> commands);
   ~Pc();
   Pc(const Pc&) = delete;
   Pc& operator=(const Pc&) = delete;
@@ -98,6 +103,7 @@ class Pc final : private InputSink {
   MouseDriver mouse_;
   Console console_{};
   Rng rng_{};
+  std::unique_ptr<CommandRunner> commands_;
   std::unique_ptr<Printer> printer_;
   std::optional<std::uint8_t> pending_scan_;
   std::uint64_t presented_generation_ = ~std::uint64_t{0};

@@ -22,6 +22,8 @@ plant() {  # plant FILE INCLUDE...
 # including platform/, a data table of the folder it declares its type in.
 plant src/deck/ok.cpp deck/x.h screen/x.h core/program.h platform/surface.h
 plant src/app/main.cpp platform/sdl/sdl_backend.h platform/headless/script.h manual/lookup.h
+plant src/app/web_main.cpp platform/web/web_backend.h platform/web/page_printer.h app/run.h
+plant src/platform/web/ok.cpp platform/web/page_bridge.h platform/pc_keys.h
 plant src/platform/printers/ok.cpp platform/printer.h platform/printers/x.h
 plant data/ok.cpp catalogue/spreads.h screen/menu_bar.h
 out=$(bash "$check" "$tree") || fail "allowed includes refused: $out"
@@ -35,6 +37,9 @@ cases=(
   "src/platform/surface.cpp|screen/put_image.h|src/platform/surface.cpp:3:|platform/ may not include screen/"
   "src/platform/headless/bad.cpp|platform/printers/channel.h|src/platform/headless/bad.cpp:3:|only app/ includes a backend"
   "src/platform/sdl/bad.cpp|core/program.h|src/platform/sdl/bad.cpp:3:|a backend stands on platform/ alone"
+  "src/screen/bad.cpp|platform/web/web_backend.h|src/screen/bad.cpp:3:|only app/ includes a backend"
+  "src/platform/web/bad.cpp|platform/sdl/key_translation.h|src/platform/web/bad.cpp:3:|only app/ includes a backend"
+  "src/platform/web/bad.cpp|devices/music.h|src/platform/web/bad.cpp:3:|a backend stands on platform/ alone"
   "data/bad.cpp|spreads/help_pages.h|data/bad.cpp:3:|catalogue/ may not include spreads/"
   "src/deck/bad.cpp|gadgets/x.h|src/deck/bad.cpp:3:|gadgets/ is not a layer"
 )

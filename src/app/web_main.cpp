@@ -1,0 +1,42 @@
+// Corvalet on a web page. The page gives the settings from its address as
+// environment variables, the pictures as files in the current folder, an
+// SBSIM beside them when it plays music, and takes the frames, the command
+// lines and the printouts.
+
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "app/environment.h"
+#include "app/run.h"
+#include "platform/web/page_commands.h"
+#include "platform/web/page_printer.h"
+#include "platform/web/web_backend.h"
+
+namespace {
+
+const char* get_env(const char* name) {
+  return std::getenv(name);
+}
+
+}  // namespace
+
+int main() {
+  using namespace corvalet;
+  const app::Environment env = app::read_environment(&get_env);
+  if (!env.error.empty()) {
+    platform::web::report_program_end(2, env.error);
+    return 2;
+  }
+  int code = 1;
+  std::string message;
+  try {
+    platform::Pc pc(platform::web::make_web_backend(), env.pc, platform::web::make_page_commands());
+    pc.attach_printer(platform::web::make_page_printer());
+    code = app::run_program(pc);
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  platform::web::report_program_end(code, message);
+  return code;
+}

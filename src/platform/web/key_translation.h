@@ -1,0 +1,38 @@
+#pragma once
+// Turns a browser's key events into the strokes a PC keyboard would have
+// sent, by the same rules as the window: named keys by their scan codes,
+// printable characters as typed (layout and shift are the browser's), Ctrl
+// and left-Alt letters, characters composed with left Alt on the keypad.
+
+#include <string_view>
+
+#include "platform/backend.h"
+
+namespace corvalet::platform::web {
+
+// The parts of a KeyboardEvent that decide the stroke.
+struct BrowserKey {
+  std::string_view key;   // the character typed, or the key's name ("Enter", "ArrowUp")
+  std::string_view code;  // the physical key ("KeyA", "Numpad7", "AltLeft")
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;        // either Alt key
+  bool alt_graph = false;  // the layout's third level, which types characters
+  bool repeat = false;
+};
+
+class KeyTranslator {
+ public:
+  void key_down(const BrowserKey& key, InputSink& sink);
+  // Releasing left Alt delivers a character composed on the keypad.
+  void key_up(const BrowserKey& key, InputSink& sink);
+  // The page lost the keyboard: whatever was held is let go without a key-up.
+  void focus_lost();
+
+ private:
+  bool left_alt_down_ = false;
+  bool composing_ = false;
+  int composed_code_ = 0;
+};
+
+}  // namespace corvalet::platform::web

@@ -1,0 +1,19 @@
+#include "platform/web/page_commands.h"
+
+#include "platform/web/page_bridge.h"
+
+namespace corvalet::platform::web {
+namespace {
+
+class PageCommands final : public CommandRunner {
+ public:
+  void run(std::string_view line) override { page::command_line(line); }
+};
+
+}  // namespace
+
+std::unique_ptr<CommandRunner> make_page_commands() {
+  return std::make_unique<PageCommands>();
+}
+
+}  // namespace corvalet::platform::web
