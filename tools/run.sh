@@ -3,7 +3,7 @@
 # pictures and music.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/tools/deps.sh"
+bash "$root/tools/deps.sh" desktop
 cd "$root"
 cmake --preset default
 cmake --build --preset default -j"$(nproc)" --target corvalet MUSIC

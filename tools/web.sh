@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds Corvalet's web page into build-web/page and serves it on this
+# machine only, for trying it in a browser:
+#
+#   tools/web.sh [--build-only] [PORT]      (default port 8640)
+#
+# The folder is static: any web server can serve it. Sound needs a secure
+# page (https, or the machine's own address as here).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+serve=1
+port=8640
+for arg in "$@"; do
+  case $arg in
+    --build-only) serve=0 ;;
+    *[!0-9]* | "") echo "usage: tools/web.sh [--build-only] [PORT]" >&2; exit 2 ;;
+    *) port=$arg ;;
+  esac
+done
+if ((port < 1 || port > 65535)); then
+  echo "tools/web.sh: no port $port" >&2
+  exit 2
+fi
+
+bash "$root/tools/deps.sh"
+cd "$root"
+werror="${CORVALET_WERROR:-OFF}"
+# The fonts are converted by a native program, from the native build.
+cmake --preset default -DCORVALET_WERROR="$werror" >/dev/null
+cmake --build --preset default -j"$(nproc)" --target fontgen
+cmake --preset web -DCORVALET_WERROR="$werror" >/dev/null
+cmake --build --preset web -j"$(nproc)"
+
+page="$root/build-web/page"
+echo "The page is in $page"
+((serve)) || exit 0
+echo "Corvalet: http://127.0.0.1:$port/   (Ctrl+C ends it)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$page"
