@@ -35,9 +35,11 @@
     running: false,
     idle: false, // the program waits for input and none is queued
     frames: 0,
+    startedAt: null, // performance.now() of the start gesture
     firstPictureAt: null, // performance.now() of the first frame that is not all black
     lastFrameAt: null,
     lastInputAt: null,
+    inputToFrame: [], // ms from a key or click to the first frame after it
     ended: null, // {code, message}
     music,
     printout: null,
@@ -55,6 +57,7 @@
   // Events wait here until the program asks for them.
   const queue = [];
   let wake = null;
+  let pendingInputAt = null; // the first key or click not yet answered by a frame
 
   function deliver(event) {
     if (!state.running) return;
@@ -65,6 +68,8 @@
       queue.push(event);
     }
     state.idle = false;
+    const asks = event.kind === Kind.KeyDown || event.kind === Kind.MouseDown;
+    if (asks && pendingInputAt === null) pendingInputAt = performance.now();
     state.lastInputAt = performance.now();
     if (wake) wake();
   }
@@ -105,6 +110,10 @@
       screen.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
       state.frames += 1;
       state.lastFrameAt = performance.now();
+      if (pendingInputAt !== null) {
+        state.inputToFrame.push(state.lastFrameAt - pendingInputAt);
+        pendingInputAt = null;
+      }
       if (state.firstPictureAt === null && state.running && anythingDrawn(rgba)) {
         state.firstPictureAt = state.lastFrameAt;
       }
@@ -153,6 +162,8 @@
   async function start() {
     if (starting || state.running) return;
     starting = true;
+    state.startedAt = performance.now();
+    state.firstPictureAt = null;
     startCover.hidden = true;
     endCover.hidden = true;
     // Within the gesture: the browser lets sound start only now.

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kIdlePollWait_ms = 1000;
+
 const char* get_env(const char* name) {
   return std::getenv(name);
 }
@@ -28,10 +30,15 @@ int main() {
     platform::web::report_program_end(2, env.error);
     return 2;
   }
+  platform::PcSettings settings = env.pc;
+  // Any page event ends a wait at once; the bound only sets how often an idle
+  // page wakes for nothing, and a browser tab should hardly wake at all.
+  settings.poll_wait_ms = kIdlePollWait_ms;
   int code = 1;
   std::string message;
   try {
-    platform::Pc pc(platform::web::make_web_backend(), env.pc, platform::web::make_page_commands());
+    platform::Pc pc(platform::web::make_web_backend(), settings,
+                    platform::web::make_page_commands());
     pc.attach_printer(platform::web::make_page_printer());
     code = app::run_program(pc);
   } catch (const std::exception& e) {

@@ -13,10 +13,12 @@ const TYPES = {
   '.mid': 'audio/midi',
 };
 
-// Resolves with {url, close(), requests}; requests lists every path asked for.
+// Resolves with {url, close(), requests, sent}: every path asked for, and
+// every file sent as {name, bytes}.
 export function serve(folder) {
   const root = path.resolve(folder);
   const requests = [];
+  const sent = [];
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     requests.push(name);
@@ -27,7 +29,9 @@ export function serve(folder) {
       return;
     }
     const type = TYPES[path.extname(file)] || 'application/octet-stream';
-    response.writeHead(200, { 'Content-Type': type, 'Content-Length': fs.statSync(file).size });
+    const bytes = fs.statSync(file).size;
+    sent.push({ name, bytes, file });
+    response.writeHead(200, { 'Content-Type': type, 'Content-Length': bytes });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
@@ -35,6 +39,7 @@ export function serve(folder) {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         requests,
+        sent,
         close: () => new Promise((done) => server.close(done)),
       });
     });

@@ -1,0 +1,196 @@
+// The page in headless Chromium beside the desktop program run headless, one
+// run, medians of several tries each:
+//   first picture after navigation, key to frame, CPU while the main menu
+//   waits (beside an empty page), and what a visit downloads, with and
+//   without music.
+//
+//   node bench/web_page.mjs PAGE_FOLDER DESKTOP_BUILD [TRIES]
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+
+import { launch } from '../tests/web/browser.mjs';
+import { serve } from '../tests/web/static_server.mjs';
+
+const [pageFolder, desktopBuild, triesArg] = process.argv.slice(2);
+const tries = Number(triesArg || 7);
+const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const pictures = path.join(source, 'data/pictures');
+const CLOCK = 1000000;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const ms = (v) => `${v.toFixed(2)} ms`;
+const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(1)}x` : 'n/a');
+const rows = [];
+const row = (what, page, desktop, r) => rows.push([what, page, desktop, r]);
+
+// The desktop program headless: wall time of one run of a script.
+function desktopRun(script) {
+  const file = path.join(os.tmpdir(), `corvalet-bench-${process.pid}.script`);
+  fs.writeFileSync(file, script);
+  const start = process.hrtime.bigint();
+  const run = spawnSync(path.join(desktopBuild, 'corvalet'), {
+    cwd: pictures,
+    env: { PATH: '/usr/bin:/bin', CORVALET_VIDEO: 'headless', CORVALET_SCRIPT: file, CORVALET_MOUSE: '0', CORVALET_CLOCK: String(CLOCK) },
+  });
+  const elapsed = Number(process.hrtime.bigint() - start) / 1e6;
+  fs.rmSync(file);
+  if (run.status !== 0) throw new Error(`the desktop program ended with ${run.status}: ${run.stderr}`);
+  return elapsed;
+}
+
+// CPU seconds of a process and everything it started.
+function treeCpuSeconds(rootPid) {
+  const children = new Map();
+  const cpu = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const parent = Number(fields[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(entry));
+      cpu.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  let ticks = 0;
+  const todo = [rootPid];
+  while (todo.length) {
+    const pid = todo.pop();
+    ticks += cpu.get(pid) || 0;
+    todo.push(...(children.get(pid) || []));
+  }
+  const hz = Number(execFileSync('getconf', ['CLK_TCK']).toString());
+  return ticks / hz;
+}
+
+async function cpuShare(pid, seconds) {
+  const before = treeCpuSeconds(pid);
+  await sleep(seconds * 1000);
+  return (100 * (treeCpuSeconds(pid) - before)) / seconds;
+}
+
+async function startAtNoticePage(page, url) {
+  await page.goto(url, { waitUntil: 'load' });
+  await page.keyboard.press('x');
+  await page.evaluate(() => window.corvalet.whenIdle());
+}
+
+async function main() {
+  const server = await serve(pageFolder);
+  const { browser, close } = await launch();
+  const chromium = browser.process().pid;
+  const quiet = `${server.url}?clock=${CLOCK}&mouse=0&music=0`;
+  try {
+    // First picture: navigation to the title screen, the start key pressed
+    // as soon as the page has loaded, in a fresh context (nothing cached).
+    const fromNavigation = [];
+    const fromGesture = [];
+    for (let i = 0; i < tries; i++) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.goto(quiet, { waitUntil: 'load' });
+      await page.keyboard.press('x');
+      await page.waitForFunction(() => window.corvalet.firstPictureAt !== null);
+      const times = await page.evaluate(() => [window.corvalet.firstPictureAt, window.corvalet.startedAt]);
+      fromNavigation.push(times[0]);
+      fromGesture.push(times[0] - times[1]);
+      await context.close();
+    }
+    const desktopStart = [];
+    for (let i = 0; i < tries; i++) desktopStart.push(desktopRun('close\n'));
+    row('first picture after navigation', ms(median(fromNavigation)), ms(median(desktopStart)), ratio(median(fromNavigation), median(desktopStart)));
+    row('  of which from the start key', ms(median(fromGesture)), '', '');
+
+    // Key to frame: Z (the information page) and X (back) at the keyboard
+    // main menu, each answered by one frame.
+    const page = await browser.newPage();
+    await startAtNoticePage(page, quiet);
+    await page.keyboard.press('x');
+    await page.evaluate(() => window.corvalet.whenIdle());
+    await page.evaluate(() => (window.corvalet.inputToFrame.length = 0));
+    const presses = 20;
+    for (let i = 0; i < presses; i++) {
+      for (const key of ['z', 'x']) {
+        await page.keyboard.press(key);
+        await page.evaluate(() => window.corvalet.whenIdle());
+      }
+    }
+    const keyToFrame = await page.evaluate(() => window.corvalet.inputToFrame);
+    const pairs = 40;
+    const desktopKey = [];
+    for (let i = 0; i < tries; i++) {
+      const base = desktopRun('key x\nkey q\n');
+      const busy = desktopRun('key x\n' + 'key z\nkey x\n'.repeat(pairs) + 'key q\n');
+      desktopKey.push((busy - base) / (2 * pairs));
+    }
+    row('key to frame', ms(median(keyToFrame)), ms(median(desktopKey)), ratio(median(keyToFrame), median(desktopKey)));
+
+    // CPU while the main menu waits for a key, beside the same browser with
+    // an empty page; music off, so only the waiting is measured.
+    const seconds = 10;
+    await sleep(1000);
+    const waiting = await cpuShare(chromium, seconds);
+    await page.goto('about:blank');
+    await sleep(1000);
+    const empty = await cpuShare(chromium, seconds);
+    await page.close();
+    row(`CPU, main menu waiting ${seconds} s (browser, all processes)`, `${waiting.toFixed(2)} %`, 'bench/window_idle.sh', '');
+    row(`CPU, an empty page ${seconds} s (same browser)`, `${empty.toFixed(2)} %`, '', ratio(waiting, empty));
+
+    // Downloads: what a visit fetches up to the notice page, with the title
+    // tune when music is on.
+    const sizes = async (url) => {
+      const first = server.sent.length;
+      const context = await browser.createBrowserContext();
+      const visit = await context.newPage();
+      await startAtNoticePage(visit, url);
+      await sleep(500);
+      await context.close();
+      const files = server.sent.slice(first);
+      const raw = files.reduce((sum, f) => sum + f.bytes, 0);
+      const packed = files.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(f.file), { level: 9 }).length, 0);
+      return { raw, packed };
+    };
+    const withMusic = await sizes(`${server.url}?clock=${CLOCK}&mouse=0`);
+    const withoutMusic = await sizes(quiet);
+    const file = (name) => fs.statSync(name).size;
+    const stripped = path.join(os.tmpdir(), `corvalet-bench-${process.pid}.bin`);
+    execFileSync('strip', ['-o', stripped, path.join(desktopBuild, 'corvalet')]);
+    const program = file(stripped);
+    fs.rmSync(stripped);
+    const pictureBytes = fs.readdirSync(pictures).reduce((sum, f) => sum + file(path.join(pictures, f)), 0);
+    const tuneDir = path.join(source, 'data/tunes');
+    const tuneBytes = fs.readdirSync(tuneDir).filter((f) => f.endsWith('.mid')).reduce((sum, f) => sum + file(path.join(tuneDir, f)), 0);
+    const soundfont = file('/usr/share/sounds/sf2/TimGM6mb.sf2');
+    const desktopQuiet = program + pictureBytes;
+    const desktopMusic = desktopQuiet + tuneBytes + soundfont;
+    row('download without music', `${kib(withoutMusic.raw)} (${kib(withoutMusic.packed)} gzip)`, `${kib(desktopQuiet)} program and pictures`, ratio(withoutMusic.raw, desktopQuiet));
+    row('download with music', `${kib(withMusic.raw)} (${kib(withMusic.packed)} gzip)`, `${kib(desktopMusic)} with tunes and soundfont`, ratio(withMusic.raw, desktopMusic));
+  } finally {
+    await close();
+    await server.close();
+  }
+  const widths = [0, 1, 2, 3].map((c) => Math.max(...rows.map((r) => r[c].length), 8));
+  const line = (r) => r.map((v, c) => v.padEnd(widths[c])).join('  ').trimEnd();
+  console.log(line(['', 'page', 'desktop headless', 'ratio']));
+  for (const r of rows) console.log(line(r));
+  console.log(`(medians of ${tries} tries; key to frame over ${40} keys on the page)`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});
