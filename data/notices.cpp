@@ -6,7 +6,8 @@
 
 namespace corvalet::app {
 
-const std::string_view kTitleNotice = "Corvalet (c) 2026 Quillmere. Free software under the GNU GPL.";
+const std::string_view kTitleNotice =
+    "Corvalet (c) 2026 Quillmere. Free software under the GNU GPL.";
 
 // clang-format off
 const NoticePage kNoticePage = {
