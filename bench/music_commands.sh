@@ -7,7 +7,7 @@
 set -u
 build=${1:-${CORVALET_BUILD:-build}}
 runs=${2:-20}
-MUSIC="$build/music/MUSIC"
+MUSIC="$build/libexec/corvalet/MUSIC"
 [[ -x $MUSIC ]] || { echo "no $MUSIC; build the MUSIC target first" >&2; exit 1; }
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work"

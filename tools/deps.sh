@@ -9,7 +9,7 @@ packages=(
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   libcups2-dev cups-daemon cups-client
   xvfb xauth xdotool imagemagick librsvg2-bin file
-  desktop-file-utils appstream man-db groff-base
+  desktop-file-utils appstream man-db groff-base lintian git
   clang-14 libclang-rt-14-dev python3
 )
 missing=()

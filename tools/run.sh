@@ -9,7 +9,7 @@ cmake --preset default
 cmake --build --preset default -j"$(nproc)" --target corvalet MUSIC
 cd "$root/data/pictures"
 code=0
-PATH="$root/build/music:$PATH" "$root/build/corvalet" || code=$?
+PATH="$root/build/libexec/corvalet:$PATH" "$root/build/corvalet" || code=$?
 # The program leaves its tune playing when it ends; stop it with the window.
-"$root/build/music/MUSIC" /Q /STOP || true
+"$root/build/libexec/corvalet/MUSIC" /Q /STOP || true
 exit "$code"
