@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/spreads.h"
 #include "deck/layouts.h"
 #include "platform/put_image.h"
 #include "platform/surface.h"
@@ -239,6 +240,13 @@ TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
     EXPECT_EQ(screen.machine.gfx().fill_pattern(), platform::FillPattern::Solid);
     EXPECT_EQ(screen.machine.gfx().fill_colour(), 0);
   }
+}
+
+TEST(LayoutTable, OnlyCodesOneToElevenHaveOneEachWithItsSpreadsPositions) {
+  for (int code : {0, 12, -1}) EXPECT_TRUE(layout(code).empty());
+  EXPECT_EQ(layout(4).size(), 1u);
+  for (const auto& s : catalogue::kSpreadTable)
+    EXPECT_EQ(static_cast<int>(layout(s.pattern).size()), s.position_count()) << s.prefix;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FaceDown, ::testing::ValuesIn(Layouts()),

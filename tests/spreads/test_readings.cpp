@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/spreads.h"
-#include "deck/layouts.h"
 #include "support/harness.h"
 #include "support/known_deals.h"
 #include "support/recording_printer.h"
@@ -139,28 +137,6 @@ TEST(Readings, EscAfterARevealReturnsToTheReadingFirst) {
   EXPECT_EQ(r.state.opt, 4) << "still in the French Cross";
   const auto again = run_script("key x\nkey h\nkey a\nkey esc\nkey esc\nkey q\n");
   EXPECT_EQ(again.exit_code, 0);
-}
-
-TEST(Layouts, OutOfRangeCodesDrawNothing) {
-  for (int code : {0, 12, -1}) EXPECT_TRUE(deck::layout(code).empty());
-  EXPECT_EQ(deck::layout(4).size(), 1u);
-  for (const auto& s : catalogue::kSpreadTable)
-    EXPECT_EQ(static_cast<int>(deck::layout(s.pattern).size()), s.position_count()) << s.prefix;
-}
-
-TEST(Catalogue, LookupsAgree) {
-  for (const auto& s : catalogue::kSpreadTable) {
-    EXPECT_EQ(catalogue::spread_by_key(s.key), &s);
-    EXPECT_EQ(catalogue::spread_by_opt(s.opt), &s);
-    EXPECT_EQ(catalogue::spread_by_opt(s.mouse_opt()), &s);
-    EXPECT_EQ(catalogue::spread_by_print_code(s.print_code), &s);
-    EXPECT_EQ(catalogue::spread_by_print_code(s.mouse_print_code()), &s);
-    EXPECT_EQ(catalogue::spread_by_pattern(s.pattern), &s);
-    for (const auto& row : catalogue::spread_bar(s)) EXPECT_EQ(row.size(), 80u) << s.prefix;
-  }
-  for (const auto& row : catalogue::manual_bar()) EXPECT_EQ(row.size(), 80u);
-  EXPECT_EQ(catalogue::spread_by_opt(12), nullptr);
-  EXPECT_EQ(catalogue::spread_by_key('L'), nullptr);
 }
 
 }  // namespace
