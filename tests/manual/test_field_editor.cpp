@@ -55,6 +55,10 @@ struct Case {
   std::string shown;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class FieldKeys : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FieldKeys, ConfirmsAndShows) {

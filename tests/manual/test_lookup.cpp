@@ -99,7 +99,10 @@ TEST_P(OutOfRange, ShowsNothingAndAsksAgain) {
   EXPECT_EQ(PromptShown(r), PromptRow(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, OutOfRange, ::testing::Values("45", "0", "00", "99"));
+INSTANTIATE_TEST_SUITE_P(Entries, OutOfRange, ::testing::Values("45", "0", "00", "99"),
+                         [](const auto& param_info) {
+                           return "Typed" + std::string(param_info.param);
+                         });
 
 TEST(ManualLookup, PreviousCardIsTheLastOneRevealedInAReading) {
   // Star spread, position A revealed, back to the main menu, then the lookup.

@@ -41,6 +41,10 @@ class PrintRequest : public ::testing::Test {
   Program& program_ = machine_.program();
 };
 
+void PrintTo(const StatusCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class StatusSequence : public PrintRequest, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(StatusSequence, PrintsOnlyWhenEachReadPassesItsTest) {

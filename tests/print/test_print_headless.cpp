@@ -80,6 +80,10 @@ struct Unprintable {
   std::string setting;  // relative to the test's folder when it does not start with '/'
 };
 
+void PrintTo(const Unprintable& u, std::ostream* out) {
+  *out << u.name << " (" << u.setting << ")";
+}
+
 class ErrorScreen : public PrintHeadless, public ::testing::WithParamInterface<Unprintable> {
  protected:
   std::string setting() const {

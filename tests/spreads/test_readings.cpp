@@ -74,6 +74,10 @@ struct IgnoredKeys {
   const char* keys;
 };
 
+void PrintTo(const IgnoredKeys& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class IgnoredKeysTest : public ::testing::TestWithParam<IgnoredKeys> {};
 
 TEST_P(IgnoredKeysTest, ChangeNothing) {
