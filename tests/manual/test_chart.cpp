@@ -19,6 +19,10 @@ struct Row {
   const char* utf8;
 };
 
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << "line " << row.line << " \"" << row.utf8 << '"';
+}
+
 class ChartLine : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ChartLine, ReadsAsQuoted) {
@@ -35,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, ChartLine,
                                            Row{11, "║ Ace    ║   27   ║  41  ║   55   ║   69  ║"},
                                            Row{28, "╠════════╬════════╬══════╬════════╬═══════╣"},
                                            Row{29, "║ Ten    ║   36   ║  50  ║   64   ║   78  ║"},
-                                           Row{30, "╚════════╩════════╩══════╩════════╩═══════╝"}));
+                                           Row{30, "╚════════╩════════╩══════╩════════╩═══════╝"}),
+                         [](const auto& param_info) {
+                           return "Line" + std::to_string(param_info.param.line);
+                         });
 
 TEST(Chart, EveryLineIsFullWidthAndSeparatorsAlternate) {
   const std::string separator = chart_lines()[2];
