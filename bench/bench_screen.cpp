@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing costs, each beside a memcpy of the 640x480 frame measured in the
 // same run, so that the figures read as ratios on a noisy machine.
 

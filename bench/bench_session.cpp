@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A whole scripted session headless: all eleven spreads, every position
 // revealed, every help page. Reported per screen change.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Times "MUSIC /Q /START:n" and "MUSIC /Q /STOP" as whole processes, the way
 # the card program runs them, and prints the median and worst of each.
 #   bench/music_commands.sh [BUILD_DIR] [RUNS]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The bitmap and stroked fonts are converted from Debian's font packages at
 # build time; the build stops with a message when one is missing.
 find_package(ZLIB REQUIRED)

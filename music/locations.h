@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where MUSIC finds its player, the tunes and the soundfont.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // MUSIC: the card program's background music, driven by lines such as
 // "MUSIC /Q /START:5" and "MUSIC /Q /STOP". Returns at once; the tune plays
 // on in a detached corvalet-player.

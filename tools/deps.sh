@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages that building, running and testing need; only
 # the ones that are missing, so a prepared machine pays nothing.
 set -euo pipefail

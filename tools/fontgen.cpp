@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Build-time converter: console fonts and the Hershey Gothic font into C++ tables.
 //
 // The 8x8 font is code page 437 but for three positions where the 8x8 file we

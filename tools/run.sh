@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what is missing, builds, and starts Corvalet in a window with its
 # pictures and music.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The deal: 13 distinct cards of the 44 and an orientation for each.
 

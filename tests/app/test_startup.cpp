@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The opening sequence and the way the program ends, run whole and headless.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The spread catalogue against a table of its keys, codes, tunes and position
 // counts typed again here: read from the catalogue, and seen from outside in
 // a keyboard and a mouse reading of every spread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The face-down layouts and the shuffle animation, each against a drawing made
 // here from the layout coordinates typed again from the layout description:
 // card backs at their corners, black bars, letters. A card back whose every

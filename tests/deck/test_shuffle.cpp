@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's deal on a machine with a frozen clock, against deals worked
 // out apart from it.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by the install tests: runs an installed launcher headless the way a
 # user would, from a folder of their own, and checks that the pictures, the
 # music program and the tune it played were the installed ones.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs into a temporary prefix, moves the tree elsewhere, and runs the
 # launcher from a folder of the user's: the program must still find its
 # pictures and its music program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The card-number chart: its lines, and the lines as the lookup draws them.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The entry field over key sequences: what it confirms, what it shows and what
 // it leaves alone.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The lookup end to end, headless: what each entry shows, where each key
 // leads and what the prompt row holds afterwards.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The lookup entered in mouse mode: keyboard only, cursor hidden throughout,
 // and Esc back to the mouse main menu.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # MUSIC with real player processes: start, replace, stop, and a stale record
 # naming a process that is not ours to stop. The player writes to /dev/null
 # through the synthesiser's file driver, so no sound device is needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Integrated loudness after ITU-R BS.1770-4: K-weighting, 400 ms blocks every
 // 100 ms, an absolute gate at -70 LUFS and a relative gate 10 LU below the
 // level of the blocks that pass it. Stereo, both channels weighted 1.

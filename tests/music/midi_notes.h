@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The notes of a standard MIDI file, part by part, for checking how a tune is
 // played: which velocities and pitches each track holds.
 #pragma once

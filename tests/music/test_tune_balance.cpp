@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The thirteen tunes side by side: one screen's tune must not jump out louder
 // or sink quieter than the next, and no part may play every note at one level.
 #include <gtest/gtest.h>

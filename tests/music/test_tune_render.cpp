@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every tune, rendered offline with the player's own sound settings: it plays,
 // it lasts as long as its MIDI file says, and a second pass follows the first
 // without a gap, which is what the player's looping relies on; nor does the

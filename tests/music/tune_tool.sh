@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The tune compiler refuses sources that would not loop cleanly or that it
 # cannot read, and compiles a good one to a MIDI file of the right length.
 set -u

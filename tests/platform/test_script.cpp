@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless input script.
 
 #include <gtest/gtest.h>

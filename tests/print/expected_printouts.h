@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the paper must receive, written out here from the quoted texts of the
 // printouts and the card catalogue's print lines, without the printout code.

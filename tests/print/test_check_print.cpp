@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The print request: three status reads with their own tests, then the
 // printout or the printer error screen, and the menu it goes back into.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Printing from a keyboard reading of the whole program, headless, through
 // the real channels: to a file, to a path that cannot be written, and to a
 // device that takes nothing.

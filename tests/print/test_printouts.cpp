@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The printouts byte for byte: every spread from a real keyboard reading, the
 // 3-card layout worked through line by line, and two printouts in a row.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Runs the whole program in-process on the headless backend and watches it:
 // which script lines it was handed, how much heap and resident memory it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Random input for a long time, in-process: the program must not crash, must
 // end only when its input says so, must keep its heap, resident memory and
 // stack flat however long it runs, and every printout must come out whole.

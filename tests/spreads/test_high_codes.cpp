@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Character codes 128 to 255 (Alt and the keypad) mean nothing to any menu.
 
 #include <gtest/gtest.h>

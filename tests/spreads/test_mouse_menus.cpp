@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Mouse mode: the cells the clicks hit, and whole readings by clicks.
 
 #include <gtest/gtest.h>

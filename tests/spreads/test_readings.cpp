@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole readings from the keyboard, run headless with a frozen clock.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any number of screen changes runs in constant stack and memory.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Runs the whole program in-process on the headless backend: a script in,
 // the exit code, the final screen, the program-wide variables and the music

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Deals for a few clock readings, worked out apart from the program from the
 // rules alone:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A program on a headless machine: the Pc on the script backend (or on a
 // backend the caller puts between them), its settings, the pictures folder as

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Turns the tune sources (data/tunes/*.txt) into standard MIDI files.
 
 Usage:  make_tunes.py [--out DIR] [SOURCE.txt ...]
