@@ -47,7 +47,7 @@ void WholeSession(benchmark::State& state) {
     auto parsed = platform::headless::parse_script(session.script);
     platform::PcSettings settings;
     settings.frozen_time = 1000000;
-    platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)),
+    platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.script)),
                     settings);
     Program program{pc};
     if (app::run_program(program) != 0) state.SkipWithError("session did not end with Q");

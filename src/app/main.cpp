@@ -1,6 +1,7 @@
 // Corvalet: the program entry. It takes no arguments; the environment chooses
 // the video (window or headless), the mouse, the clock and the printer.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -32,6 +33,9 @@ std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::E
     std::error_code ec;
     if (!in || std::filesystem::is_directory(path, ec))
       throw std::runtime_error("cannot read the input script " + path);
+    // A file's text is held once, at its size; a pipe's grows as it comes.
+    if (const auto size = std::filesystem::file_size(path, ec); !ec)
+      source.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMaxScriptBytes + 1)));
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
       source.append(chunk, static_cast<std::size_t>(in.gcount()));
@@ -40,9 +44,9 @@ std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::E
     }
     if (in.bad()) throw std::runtime_error("cannot read the input script " + path);
   }
-  auto parsed = platform::headless::parse_script(source);
+  auto parsed = platform::headless::parse_script(std::move(source));
   if (!parsed.error.empty()) throw std::runtime_error(parsed.error);
-  return platform::headless::make_headless_backend(std::move(parsed.commands));
+  return platform::headless::make_headless_backend(std::move(parsed.script));
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST(Startup, AMissingCommandInterpreterDoesNotStopTheProgram) {
   settings.path = tmp.path().string();
   settings.comspec = "/nonexistent/command.com";
   auto parsed = platform::headless::parse_script("key x\nkey a\nkey q\n");
-  platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)), settings);
+  platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.script)), settings);
   Program program{pc};
   EXPECT_EQ(app::run_program(program), 0);
   EXPECT_EQ(program.state.opt, 1);

@@ -36,7 +36,7 @@ struct Setup {
 Edit RunField(const Setup& setup) {
   auto parsed = platform::headless::parse_script(setup.script);
   EXPECT_TRUE(parsed.error.empty()) << parsed.error;
-  platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)), {});
+  platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.script)), {});
   Program p{pc};
   p.g().init_mode();
   p.state.card_number = 12;

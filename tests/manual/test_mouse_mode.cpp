@@ -53,7 +53,7 @@ TEST(MouseMode, ClicksDoNothingAndEscReturnsToTheMouseMenu) {
   platform::PcSettings settings;
   settings.mouse_driver = true;
   platform::Pc pc(std::make_unique<WatchedBackend>(
-                      platform::headless::make_headless_backend(std::move(parsed.commands)), log),
+                      platform::headless::make_headless_backend(std::move(parsed.script)), log),
                   settings);
   Program p{pc};
   p.g().init_mode();

@@ -32,7 +32,7 @@ class PrintRequest : public ::testing::Test {
  protected:
   PrintRequest()
       : pc_(platform::headless::make_headless_backend(
-                platform::headless::parse_script("key x\nkey y\n").commands),
+                platform::headless::parse_script("key x\nkey y\n").script),
             {}) {
     pc_.gfx().init_mode();
     pc_.attach_printer(testing::recording_printer(log_));
@@ -101,7 +101,7 @@ TEST(PrinterError, GoesBackToThePositionMenuOfTheRequestsMode) {
         Case{11, ScreenId::PositionMouse}, Case{12, ScreenId::PositionKeyboard},
         Case{14, ScreenId::PositionKeyboard}, Case{22, ScreenId::PositionKeyboard}}) {
     platform::Pc pc(platform::headless::make_headless_backend(
-                        platform::headless::parse_script("key x\n").commands),
+                        platform::headless::parse_script("key x\n").script),
                     {});
     pc.gfx().init_mode();
     Program program{pc};

@@ -426,6 +426,34 @@ code_is 1
 stderr_says "script"
 end
 
+# A big script is held at a small multiple of its size: each of these, 60 MB,
+# is read under a limit of about ten times that. The last line cannot be read,
+# so each run ends as soon as the whole script is in.
+big_script_row() {  # big_script_row NAME DESCRIPTION LINE COUNT
+  begin "$1" "$2"
+  yes "$3" | head -n "$4" >"$tmp/big-script"
+  echo "no such command" >>"$tmp/big-script"
+  if ((asan)); then
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=1024:allocator_may_return_null=1" \
+      run "$row" "" "$good_pictures" "$default_path" CORVALET_SCRIPT="$tmp/big-script"
+  else
+    (ulimit -v 640000 && run "$row" "" "$good_pictures" "$default_path" CORVALET_SCRIPT="$tmp/big-script")
+  fi
+  rm -f "$tmp/big-script"
+  code_is 1
+  stderr_says "script line $(($4 + 1)): cannot read"
+  end
+}
+big_script_row script-long-text-lines "60 MB of text lines 1000 characters long" \
+  "text $(printf 'ab %.0s' $(seq 333))x" 60000
+big_script_row script-many-short-lines "60 MB of key lines" "key q" 10000000
+
+begin script-overlong-line "an input script with a line of 70000 characters: refused, naming the line"
+run "$row" "$(printf 'key x\ntext %070000d\nkey q\n' 0)" "$good_pictures" "$default_path"
+code_is 1
+stderr_says "script line 2 is longer than"
+end
+
 for setting in CORVALET_MOUSE=2 CORVALET_CLOCK=noon CORVALET_VIDEO=vga; do
   begin "setting-${setting%%=*}" "$setting: refused at start-up"
   run "$row" $'key x\nkey q\n' "$good_pictures" "$default_path" "$setting"

@@ -348,8 +348,9 @@ inline RunFigures drive(const std::string& script, const RunSetup& setup) {
       settings.frozen_time = setup.clock;
       settings.path = path_env;
       auto watcher = std::make_unique<detail::Watcher>(
-          platform::headless::make_headless_backend(parsed.commands), parsed.commands, setup,
-          figures, stack);
+          platform::headless::make_headless_backend(parsed.script),
+          std::vector<platform::headless::Command>(parsed.script.begin(), parsed.script.end()),
+          setup, figures, stack);
       detail::Watcher* w = watcher.get();
       // The machine holds the whole screen; on the heap it leaves the stack
       // figures to the program.

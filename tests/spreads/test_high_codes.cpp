@@ -43,7 +43,7 @@ std::vector<std::uint8_t> screen_after(std::deque<platform::KeyStroke> keys, con
   settings.frozen_time = 1000000;
   platform::Pc pc(
       std::make_unique<RawKeysFirst>(
-          std::move(keys), platform::headless::make_headless_backend(std::move(parsed.commands))),
+          std::move(keys), platform::headless::make_headless_backend(std::move(parsed.script))),
       settings);
   Program program{pc};
   EXPECT_EQ(app::run_program(program), 3);

@@ -52,7 +52,7 @@ TEST(Transitions, TenThousandScreenChangesNeitherGrowTheStackNorTheHeap) {
   auto parsed = platform::headless::parse_script(script.str());
   ASSERT_EQ(parsed.error, "");
   auto watching = std::make_unique<WatchingBackend>(
-      platform::headless::make_headless_backend(std::move(parsed.commands)));
+      platform::headless::make_headless_backend(std::move(parsed.script)));
   WatchingBackend* w = watching.get();
   const auto old_cwd = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures");

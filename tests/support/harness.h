@@ -94,7 +94,7 @@ inline RunResult run_script(const std::string& script, RunOptions options = {}) 
   settings.mouse_driver = options.mouse;
   settings.frozen_time = options.clock;
   settings.path = path_env;
-  platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)), settings);
+  platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.script)), settings);
   if (options.printer) pc.attach_printer(std::move(options.printer));
   Program program{pc};
   result.exit_code = app::run_program(program);
