@@ -10,6 +10,7 @@
 
 #include "app/environment.h"
 #include "app/run.h"
+#include "platform/closed_pipes.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/printers/channel.h"
 #include "platform/sdl/sdl_backend.h"
@@ -53,6 +54,8 @@ std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::E
 
 int main() {
   using namespace corvalet;
+  // A diagnostic on a stderr nobody reads any more must not end the run.
+  platform::keep_running_on_closed_pipes();
   const app::Environment env = app::read_environment(&get_env);
   if (!env.error.empty()) {
     std::fprintf(stderr, "corvalet: %s\n", env.error.c_str());

@@ -312,6 +312,22 @@ same_printout
 same_music
 end
 
+# The program keeps running when a pipe's reader goes away; the commands it
+# starts must not inherit that, or a pipeline in them would not end as usual.
+begin music-usual-sigpipe "MUSIC started with SIGPIPE as usual"
+reading "$row" "$good_pictures" \
+  "PATH=$(hostile_music sigpipe "grep SigIgn /proc/\$\$/status >> '$tmp/music-sigign'"):/usr/bin:/bin"
+code_is 0
+same_music
+if [[ ! -s $tmp/music-sigign ]]; then
+  fail_row "MUSIC did not run"
+else
+  while read -r _ mask; do
+    ((16#$mask & 1 << (13 - 1))) && fail_row "MUSIC was started with SIGPIPE ignored"
+  done <"$tmp/music-sigign"
+fi
+end
+
 # A music program that never returns: the program waits for each command, but
 # only for so long; then it ends the command and goes on with the reading.
 begin music-hangs "MUSIC never returning: the wait gives up and the stuck command is ended"
@@ -452,6 +468,21 @@ begin script-overlong-line "an input script with a line of 70000 characters: ref
 run "$row" "$(printf 'key x\ntext %070000d\nkey q\n' 0)" "$good_pictures" "$default_path"
 code_is 1
 stderr_says "script line 2 is longer than"
+end
+
+# stderr a pipe whose reader has gone (a pager that was quit): the message
+# that the script ended cannot be written, and the run still ends with 3.
+begin stderr-closed-pipe "stderr a pipe nobody reads any more"
+mkdir -p "$out/$row"
+printf 'key x\n' >"$out/$row/script"
+mkfifo "$tmp/stderr-pipe"
+exec {keep}<>"$tmp/stderr-pipe" {closed}>"$tmp/stderr-pipe" {keep}<&-
+code=0
+(cd "$good_pictures" && exec timeout -k 5 "$guard" env -i HOME="$tmp/home" CORVALET_VIDEO=headless \
+  CORVALET_SCRIPT="$out/$row/script" "$default_path" "$bin") </dev/null >/dev/null 2>&$closed || code=$?
+exec {closed}>&-
+echo "$code" >"$out/$row/code"
+code_is 3
 end
 
 for setting in CORVALET_MOUSE=2 CORVALET_CLOCK=noon CORVALET_VIDEO=vga; do
