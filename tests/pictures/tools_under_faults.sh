@@ -255,5 +255,51 @@ says "640 x 300 needs 96004 bytes, more than a picture file may hold (65519)"
 [[ ! -e $tmp/wide-back.put ]] || fail "an output was made"
 end
 
+# A sheet of two pictures as long as the format allows, one across and one
+# down: billions of pixels, most of them empty.
+begin "contact-sheet-of-long-pictures"
+mkdir "$tmp/long"
+{ printf '\xff\xff\x00\x00'; head -c 32768 /dev/zero; } >"$tmp/long/wide.put"
+{ printf '\x00\x00\xff\xff'; head -c 262144 /dev/zero; } >"$tmp/long/tall.put"
+run_limited "$tools/contact_sheet" "$tmp/long" "$tmp/long.png"
+code_is 1
+says "the sheet would be 131090 x 65560 pixels"
+[[ ! -e $tmp/long.png ]] || fail "an output was made"
+end
+
+# Nine of the largest pictures the tools read (8192 x 4095, sparse files):
+# more pixels between them than a sheet may have.
+begin "contact-sheet-of-many-large-pictures"
+mkdir "$tmp/large"
+for n in 1 2 3 4 5 6 7 8 9; do
+  printf '\xff\x1f\xfe\x0f' >"$tmp/large/p$n.put"
+  truncate -s $((4 + 4095 * 4 * 1024)) "$tmp/large/p$n.put"
+done
+run_limited "$tools/contact_sheet" "$tmp/large" "$tmp/large.png"
+code_is 1
+says "have more than the 268435456 pixels a sheet may have"
+[[ ! -e $tmp/large.png ]] || fail "an output was made"
+end
+
+begin "contact-sheet-of-an-unreadable-folder"
+mkdir "$tmp/locked"
+cp "$pictures/s1.put" "$tmp/locked/"
+chmod 000 "$tmp/locked"
+chmod 755 "$tmp"
+if ((EUID == 0)); then
+  # Root reads any folder; the tool runs as nobody, writing where it may.
+  mkdir -m 777 "$tmp/open"
+  run setpriv --reuid=65534 --regid=65534 --clear-groups "$tools/contact_sheet" "$tmp/locked" \
+    "$tmp/open/sheet.png"
+else
+  mkdir "$tmp/open"
+  run "$tools/contact_sheet" "$tmp/locked" "$tmp/open/sheet.png"
+fi
+code_is 1
+says "cannot read $tmp/locked: Permission denied"
+only_files "$tmp/open"
+chmod 755 "$tmp/locked"
+end
+
 echo "$rows rows, $failed failed"
 ((failed == 0))
