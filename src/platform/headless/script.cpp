@@ -49,6 +49,8 @@ template <class... Fs>
 struct Overloaded : Fs... {
   using Fs::operator()...;
 };
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 bool is_command_line(std::string_view raw) {
   const std::string_view line = trim(raw);
