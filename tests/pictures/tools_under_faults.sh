@@ -153,10 +153,12 @@ done
 
 # --- files: replaced whole or not at all --------------------------------------
 for t in "${all_tools[@]}"; do
-  begin "$t-replaces-a-file-keeping-its-mode-and-links"
+  begin "$t-replaces-a-file-keeping-its-mode-owner-and-links"
   mkdir -p "$tmp/files-$t/real"
   echo "old contents" >"$tmp/files-$t/real/out"
   chmod 640 "$tmp/files-$t/real/out"
+  ((EUID == 0)) && chown 65534:65534 "$tmp/files-$t/real/out"
+  owner=$(stat -c %u:%g "$tmp/files-$t/real/out")
   ln -s real/out "$tmp/files-$t/link"
   # shellcheck disable=SC2046
   run $(tool_args "$t" "$tmp/files-$t/link")
@@ -164,6 +166,7 @@ for t in "${all_tools[@]}"; do
   [[ -L $tmp/files-$t/link ]] || fail "the link was replaced"
   cmp -s "$tmp/files-$t/real/out" "$(expected "$t")" || fail "the file behind the link was not written"
   [[ $(stat -c %a "$tmp/files-$t/real/out") == 640 ]] || fail "the file's mode changed"
+  [[ $(stat -c %u:%g "$tmp/files-$t/real/out") == "$owner" ]] || fail "the file's owner changed"
   only_files "$tmp/files-$t/real" out
   end
 

@@ -89,9 +89,10 @@ bool replace_file(const fs::path& target, const struct stat* existing,
   // What an ordinary write would have given: the old file's mode and owner,
   // or a new file's usual mode.
   if (existing) {
-    ::fchmod(fd.get(), existing->st_mode & 07777);
-    // Only a writer allowed to give files away (root) keeps someone else's owner.
+    // Only a writer allowed to give files away (root) keeps someone else's
+    // owner; the mode comes after, since a change of owner clears set-id bits.
     [[maybe_unused]] const int kept = ::fchown(fd.get(), existing->st_uid, existing->st_gid);
+    ::fchmod(fd.get(), existing->st_mode & 07777);
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
