@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page in headless Chromium beside the desktop program run headless, one
 // run, medians of several tries each:
 //   first picture after navigation, key to frame, CPU while the main menu

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The web page beside the desktop program: builds both (tools/web.sh) and
 # prints bench/web_page.mjs's table.
 #   bash bench/web_page.sh [TRIES]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The bitmap and stroked fonts are converted from Debian's font packages at
 # build time; the build stops with a message when one is missing.
 set(CORVALET_CP865_8X8 /usr/share/consolefonts/cp865-8x8.psf.gz CACHE FILEPATH "8x8 console font")
@@ -27,7 +28,10 @@ else()
   add_executable(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
   target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
 endif()
-set(CORVALET_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/fonts_data.cpp)
+# Two files, as the console glyphs and the Hershey glyphs come under
+# different terms (packaging/copyright).
+set(CORVALET_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/console_glyphs.cpp
+                          ${CMAKE_BINARY_DIR}/generated/gothic_glyphs.cpp)
 add_custom_command(
   OUTPUT ${CORVALET_FONT_SOURCES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated

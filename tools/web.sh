@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds Corvalet's web page into build-web/page and serves it on this
 # machine only, for trying it in a browser:
 #

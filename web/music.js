@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's music program. It takes the program's command lines as the
 // desktop's MUSIC does ("MUSIC /Q /START:n", "MUSIC /Q /STOP") and plays tune
 // n over and over with the desktop player's soundfont and settings, through

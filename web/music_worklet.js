@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs in the AudioWorklet beside FluidSynth and js-synthesizer. The player
 // must not reset the synthesizer when a looped tune starts over, or the echo
 // of its last notes would be cut off at every pass (the desktop player sets

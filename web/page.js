@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page around the program: the canvas scaled to a whole multiple, the
 // start and end screens, the keyboard and mouse events the program reads, its
 // settings from the page address, and the music and printout pieces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The printer on the page. A printout opens a small panel: Print gives the
 // browser's print dialog of a page that shows the printout as text, Download
 // saves it as reading.txt with the bytes exactly as the program sent them.

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Corvalet: the program entry. It takes no arguments; the environment chooses
 // the video (window or headless), the mouse, the clock and the printer.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -9,6 +11,7 @@
 
 #include "app/environment.h"
 #include "app/run.h"
+#include "platform/closed_pipes.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/printers/channel.h"
 #include "platform/sdl/sdl_backend.h"
@@ -32,6 +35,9 @@ std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::E
     std::error_code ec;
     if (!in || std::filesystem::is_directory(path, ec))
       throw std::runtime_error("cannot read the input script " + path);
+    // A file's text is held once, at its size; a pipe's grows as it comes.
+    if (const auto size = std::filesystem::file_size(path, ec); !ec)
+      source.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMaxScriptBytes + 1)));
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
       source.append(chunk, static_cast<std::size_t>(in.gcount()));
@@ -40,15 +46,17 @@ std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::E
     }
     if (in.bad()) throw std::runtime_error("cannot read the input script " + path);
   }
-  auto parsed = platform::headless::parse_script(source);
+  auto parsed = platform::headless::parse_script(std::move(source));
   if (!parsed.error.empty()) throw std::runtime_error(parsed.error);
-  return platform::headless::make_headless_backend(std::move(parsed.commands));
+  return platform::headless::make_headless_backend(std::move(parsed.script));
 }
 
 }  // namespace
 
 int main() {
   using namespace corvalet;
+  // A diagnostic on a stderr nobody reads any more must not end the run.
+  platform::keep_running_on_closed_pipes();
   const app::Environment env = app::read_environment(&get_env);
   if (!env.error.empty()) {
     std::fprintf(stderr, "corvalet: %s\n", env.error.c_str());

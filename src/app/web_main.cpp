@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Corvalet on a web page. The page gives the settings from its address as
 // environment variables, the pictures as files in the current folder, an
 // SBSIM beside them when it plays music, and takes the frames, the command

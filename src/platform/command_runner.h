@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Where the program's command lines go: the command interpreter on the
 // desktop, the page's music piece in a browser.

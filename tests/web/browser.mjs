@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Headless Chromium for the page's test and benchmarks: the installed one
 // (CORVALET_CHROMIUM, else chromium on the path), a fresh profile each time,
 // nothing fetched from the network behind the page's back.

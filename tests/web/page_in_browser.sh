@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the web page beside this build (emscripten, with this build's font
 # converter), serves it on 127.0.0.1 and drives headless Chromium through the
 # program next to the headless desktop program (page_test.mjs).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page in headless Chromium against the desktop program run headless:
 // after every step of the table the canvas must equal the headless snapshot
 // of the same step, pixel for pixel; the printout must be the desktop file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads the headless program's snapshots: 8-bit indexed PNG, no interlace.
 import fs from 'node:fs';
 import zlib from 'node:zlib';

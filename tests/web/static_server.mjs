@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Serves a folder read-only on 127.0.0.1, as any static web server would.
 import fs from 'node:fs';
 import http from 'node:http';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's keys: browser key events in, PC keystrokes out, by the window's rules.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // No window: input from a script, time on a virtual clock, snapshots as PNG.
 
@@ -8,6 +9,6 @@
 
 namespace corvalet::platform::headless {
 
-std::unique_ptr<Backend> make_headless_backend(std::vector<Command> script);
+std::unique_ptr<Backend> make_headless_backend(Script script);
 
 }  // namespace corvalet::platform::headless

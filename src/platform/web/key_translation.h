@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Turns a browser's key events into the strokes a PC keyboard would have
 // sent, by the same rules as the window: named keys by their scan codes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The page around the program: what the backend, the printer and the command
 // runner hand to it and take from it. The page's side is web/page.js.

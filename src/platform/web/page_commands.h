@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Command lines on the page: handed to its music piece, which takes the music
 // program's lines and returns at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The page's printer: always ready; each printout goes to the page, which
 // offers it for printing and for download.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The backend that shows the screen on a web page's canvas and takes the
 // page's keyboard and mouse events.
