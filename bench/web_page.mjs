@@ -16,11 +16,15 @@ import zlib from 'node:zlib';
 import { launch } from '../tests/web/browser.mjs';
 import { serve } from '../tests/web/static_server.mjs';
 
-const [pageFolder, desktopBuild, triesArg] = process.argv.slice(2);
+const [pageFolder, buildArg, triesArg] = process.argv.slice(2);
+const desktopBuild = path.resolve(buildArg);
 const tries = Number(triesArg || 7);
 const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const pictures = path.join(source, 'data/pictures');
 const CLOCK = 1000000;
+// Keys pressed for key to frame: pairs of Z and X.
+const PAGE_PAIRS = 20;
+const DESKTOP_PAIRS = 1000;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const median = (values) => {
@@ -49,8 +53,8 @@ function desktopRun(script) {
   return elapsed;
 }
 
-// CPU seconds of a process and everything it started.
-function treeCpuSeconds(rootPid) {
+// CPU ticks of a process and everything it started, by process.
+function treeTicks(rootPid) {
   const children = new Map();
   const cpu = new Map();
   for (const entry of fs.readdirSync('/proc')) {
@@ -66,21 +70,26 @@ function treeCpuSeconds(rootPid) {
       // gone meanwhile
     }
   }
-  let ticks = 0;
+  const tree = new Map();
   const todo = [rootPid];
   while (todo.length) {
     const pid = todo.pop();
-    ticks += cpu.get(pid) || 0;
+    tree.set(pid, cpu.get(pid) || 0);
     todo.push(...(children.get(pid) || []));
   }
-  const hz = Number(execFileSync('getconf', ['CLK_TCK']).toString());
-  return ticks / hz;
+  return tree;
 }
 
+// Percent of one core over `seconds`, counted over the processes that lived
+// through the whole time (one that ends takes its count with it).
 async function cpuShare(pid, seconds) {
-  const before = treeCpuSeconds(pid);
+  const before = treeTicks(pid);
   await sleep(seconds * 1000);
-  return (100 * (treeCpuSeconds(pid) - before)) / seconds;
+  const after = treeTicks(pid);
+  let ticks = 0;
+  for (const [p, t] of after) if (before.has(p)) ticks += t - before.get(p);
+  const hz = Number(execFileSync('getconf', ['CLK_TCK']).toString());
+  return (100 * ticks) / hz / seconds;
 }
 
 async function startAtNoticePage(page, url) {
@@ -92,7 +101,6 @@ async function startAtNoticePage(page, url) {
 async function main() {
   const server = await serve(pageFolder);
   const { browser, close } = await launch();
-  const chromium = browser.process().pid;
   const quiet = `${server.url}?clock=${CLOCK}&mouse=0&music=0`;
   try {
     // First picture: navigation to the title screen, the start key pressed
@@ -122,34 +130,47 @@ async function main() {
     await page.keyboard.press('x');
     await page.evaluate(() => window.corvalet.whenIdle());
     await page.evaluate(() => (window.corvalet.inputToFrame.length = 0));
-    const presses = 20;
-    for (let i = 0; i < presses; i++) {
+    for (let i = 0; i < PAGE_PAIRS; i++) {
       for (const key of ['z', 'x']) {
         await page.keyboard.press(key);
         await page.evaluate(() => window.corvalet.whenIdle());
       }
     }
     const keyToFrame = await page.evaluate(() => window.corvalet.inputToFrame);
-    const pairs = 40;
     const desktopKey = [];
     for (let i = 0; i < tries; i++) {
       const base = desktopRun('key x\nkey q\n');
-      const busy = desktopRun('key x\n' + 'key z\nkey x\n'.repeat(pairs) + 'key q\n');
-      desktopKey.push((busy - base) / (2 * pairs));
+      const busy = desktopRun('key x\n' + 'key z\nkey x\n'.repeat(DESKTOP_PAIRS) + 'key q\n');
+      desktopKey.push((busy - base) / (2 * DESKTOP_PAIRS));
     }
     row('key to frame', ms(median(keyToFrame)), ms(median(desktopKey)), ratio(median(keyToFrame), median(desktopKey)));
 
-    // CPU while the main menu waits for a key, beside the same browser with
-    // an empty page; music off, so only the waiting is measured.
-    const seconds = 10;
-    await sleep(1000);
-    const waiting = await cpuShare(chromium, seconds);
-    await page.goto('about:blank');
-    await sleep(1000);
-    const empty = await cpuShare(chromium, seconds);
     await page.close();
+    // CPU while the main menu waits for a key, beside an empty page, each in
+    // a browser of its own that has settled; music off, so only the waiting
+    // is measured.
+    const seconds = 15;
+    const idleCpu = async (url) => {
+      const own = await launch();
+      try {
+        const tab = await own.browser.newPage();
+        if (url) {
+          await startAtNoticePage(tab, url);
+          await tab.keyboard.press('x');
+          await tab.evaluate(() => window.corvalet.whenIdle());
+        } else {
+          await tab.goto('about:blank');
+        }
+        await sleep(3000);
+        return await cpuShare(own.browser.process().pid, seconds);
+      } finally {
+        await own.close();
+      }
+    };
+    const waiting = await idleCpu(quiet);
+    const empty = await idleCpu(null);
     row(`CPU, main menu waiting ${seconds} s (browser, all processes)`, `${waiting.toFixed(2)} %`, 'bench/window_idle.sh', '');
-    row(`CPU, an empty page ${seconds} s (same browser)`, `${empty.toFixed(2)} %`, '', ratio(waiting, empty));
+    row(`CPU, an empty page ${seconds} s`, `${empty.toFixed(2)} %`, '', ratio(waiting, empty));
 
     // Downloads: what a visit fetches up to the notice page, with the title
     // tune when music is on.
@@ -188,7 +209,7 @@ async function main() {
   const line = (r) => r.map((v, c) => v.padEnd(widths[c])).join('  ').trimEnd();
   console.log(line(['', 'page', 'desktop headless', 'ratio']));
   for (const r of rows) console.log(line(r));
-  console.log(`(medians of ${tries} tries; key to frame over ${40} keys on the page)`);
+  console.log(`(medians of ${tries} tries; key to frame over ${2 * PAGE_PAIRS} keys on the page, ${2 * DESKTOP_PAIRS} in each desktop run)`);
 }
 
 main().catch((error) => {
