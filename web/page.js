@@ -154,7 +154,7 @@
       ],
       onAbort: (what) => finish({ code: 1, message: 'The program stopped: ' + what }),
     });
-    next.catch((error) => finish({ code: 1, message: 'The program cannot load: ' + error }));
+    next.catch(() => {});
   }
 
   let starting = false;
@@ -163,16 +163,25 @@
   async function start() {
     if (starting || state.running) return;
     starting = true;
+    state.ended = null;
     state.startedAt = performance.now();
     state.firstPictureAt = null;
     startCover.hidden = true;
     endCover.hidden = true;
     // Within the gesture: the browser lets sound start only now.
     if (music) music.begin();
-    const module = await next;
-    next = null;
+    if (!next) prepare();
+    let module;
+    try {
+      module = await next;
+    } catch (error) {
+      starting = false;
+      finish({ code: 1, message: 'The program cannot load: ' + error });
+      return;
+    } finally {
+      next = null;
+    }
     queue.length = 0;
-    state.ended = null;
     state.idle = false;
     state.running = true;
     starting = false;
@@ -194,7 +203,9 @@
     endCover.hidden = false;
     againButton.focus();
     for (const resolve of endWaiters.splice(0)) resolve(ended);
-    if (!next) prepare();
+    // The next run's module, ready before it is asked for; one that failed
+    // to load is tried again at the next start.
+    if (!next && !starting) prepare();
   }
 
   // The whole multiple of the screen that fits in device pixels, so every
