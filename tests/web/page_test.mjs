@@ -193,6 +193,7 @@ async function checkPrintout(page, downloads, expected) {
     { timeout: 10000 },
   );
   const { text, style } = await printed.jsonValue();
+  // The printouts are ASCII, which code page 437 shows as itself.
   const paper = expected.toString('latin1').replaceAll('\r', '');
   check(text === paper, 'Print shows the printout as text');
   check(/@page\s*{\s*margin:/.test(style) && /monospace/.test(style), 'the print page has margins and a fixed-width font');
