@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -217,6 +218,32 @@ std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::strin
     return std::nullopt;
   }
   return SpawnedPlayer{PlayerRecord{pid, stat->start_time_ticks, {}}, std::move(report)};
+}
+
+AwaitedReport await_start_report(int fd, std::chrono::milliseconds limit) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + limit;
+  std::string text;
+  while (text.size() < kMaxReportBytes && !text.ends_with('\n')) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return {StartAnswer::kNoAnswer, {}};
+    pollfd entry{fd, POLLIN, 0};
+    const int ready = ::poll(&entry, 1, static_cast<int>(left.count()) + 1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return {StartAnswer::kEnded, {}};
+    if (ready == 0) continue;  // the deadline check above ends the wait
+    char buffer[256];
+    const ssize_t count =
+        ::read(fd, buffer, std::min(sizeof buffer, kMaxReportBytes - text.size()));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;  // the player closed its end
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  const auto report = parse_start_report(text);
+  if (!report) return {StartAnswer::kEnded, {}};
+  if (report->playing) return {StartAnswer::kPlaying, {}};
+  return {StartAnswer::kFailed, report->failure};
 }
 
 void discard_spawned_player(pid_t pid) {

@@ -2,11 +2,13 @@
 // Starting and stopping the one background player this user may have.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "music/player_record.h"
+#include "music/start_report.h"
 #include "music/unique_fd.h"
 
 namespace music {
@@ -47,6 +49,21 @@ struct SpawnedPlayer {
 // Spawns a detached player: own session, default signals, standard streams on
 // /dev/null and nothing else open but the report pipe. Returns what identifies it.
 std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::string& error);
+
+enum class StartAnswer {
+  kPlaying,
+  kFailed,    // the player said why; see the failure
+  kEnded,     // the player ended without a word
+  kNoAnswer,  // still starting when the wait ran out
+};
+
+struct AwaitedReport {
+  StartAnswer answer = StartAnswer::kNoAnswer;
+  std::string failure;
+};
+
+// Waits at most `limit` for the player's report (start_report.h) on `fd`.
+AwaitedReport await_start_report(int fd, std::chrono::milliseconds limit);
 
 // Ends and reaps a player this process spawned and has not reaped: its pid
 // cannot have been reused.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "music/start_report.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,10 +11,6 @@ namespace {
 
 constexpr std::string_view kPlayingLine = "playing\n";
 constexpr std::string_view kFailedPrefix = "failed ";
-// A reason is a line for a terminal, if a long one when every audio driver
-// says why it failed.
-constexpr std::size_t kMaxFailureBytes = 1000;
-constexpr std::size_t kMaxReportBytes = kFailedPrefix.size() + kMaxFailureBytes + 1;
 
 std::string one_line(std::string_view text) {
   std::string line(text.substr(0, kMaxFailureBytes));
@@ -52,32 +47,6 @@ void send_start_report(int fd, const StartReport& report) {
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
   ::close(fd);
-}
-
-AwaitedReport await_start_report(int fd, std::chrono::milliseconds limit) {
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + limit;
-  std::string text;
-  while (text.size() < kMaxReportBytes && !text.ends_with('\n')) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return {StartAnswer::kNoAnswer, {}};
-    pollfd entry{fd, POLLIN, 0};
-    const int ready = ::poll(&entry, 1, static_cast<int>(left.count()) + 1);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0) return {StartAnswer::kEnded, {}};
-    if (ready == 0) continue;  // the deadline check above ends the wait
-    char buffer[256];
-    const ssize_t count =
-        ::read(fd, buffer, std::min(sizeof buffer, kMaxReportBytes - text.size()));
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;  // the player closed its end
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
-  const auto report = parse_start_report(text);
-  if (!report) return {StartAnswer::kEnded, {}};
-  if (report->playing) return {StartAnswer::kPlaying, {}};
-  return {StartAnswer::kFailed, report->failure};
 }
 
 }  // namespace music

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@ namespace music {
 // The descriptor MUSIC hands the pipe to the player on.
 inline constexpr int kReportFd = 3;
 inline constexpr auto kReportWait = std::chrono::milliseconds(500);
+// A reason is a line for a terminal, if a long one when every audio driver
+// says why it failed.
+inline constexpr std::size_t kMaxFailureBytes = 1000;
+// "failed ", the reason and its newline.
+inline constexpr std::size_t kMaxReportBytes = 7 + kMaxFailureBytes + 1;
 
 struct StartReport {
   bool playing = false;
@@ -26,23 +32,9 @@ std::string format_start_report(const StartReport& report);
 // Empty when the text is not a whole report.
 std::optional<StartReport> parse_start_report(std::string_view text);
 
-// Writes the report and closes the descriptor. A MUSIC that stopped waiting
-// is no reason for the player to end, so a closed pipe is ignored.
+// Writes the report and closes the descriptor; a MUSIC that stopped waiting
+// and closed its end is ignored (the player ignores SIGPIPE). MUSIC's side is
+// await_start_report in player_control.h.
 void send_start_report(int fd, const StartReport& report);
-
-enum class StartAnswer {
-  kPlaying,
-  kFailed,    // the player said why; see the message
-  kEnded,     // the player ended without a word
-  kNoAnswer,  // still starting when the wait ran out
-};
-
-struct AwaitedReport {
-  StartAnswer answer = StartAnswer::kNoAnswer;
-  std::string failure;
-};
-
-// Waits at most `limit` for the report on `fd`.
-AwaitedReport await_start_report(int fd, std::chrono::milliseconds limit);
 
 }  // namespace music

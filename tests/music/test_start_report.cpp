@@ -7,12 +7,13 @@
 #include <string>
 #include <thread>
 
+#include "music/player_control.h"
 #include "music/start_report.h"
 #include "music/unique_fd.h"
 
 namespace {
 
-using music::StartAnswer;
+using music::StartAnswer;  // MUSIC's side, in player_control.h
 using namespace std::chrono_literals;
 
 TEST(StartReport, ReadsBackWhatItWrites) {
