@@ -11,7 +11,8 @@ launchers=()
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-alive() { [[ -e /proc/$1 && ! $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) =~ ^[ZX]?$ ]]; }
+# shellcheck source=tests/support/players.bash
+source "$CORVALET_SOURCE/tests/support/players.bash"
 
 cleanup() {
   local pid fifo
@@ -20,9 +21,7 @@ cleanup() {
   done
   # A program stalled on its snapshot pipe is let go by a reader.
   for fifo in "$tmp"/stall-*; do [[ -p $fifo ]] && timeout 2 cat "$fifo" >/dev/null 2>&1; done
-  for pid in $(pgrep -x corvalet-player); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "XDG_RUNTIME_DIR=$tmp/run" && kill "$pid"
-  done
+  stop_players_under "$tmp/run"
   rm -rf "$tmp"
 }
 trap cleanup EXIT

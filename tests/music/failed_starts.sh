@@ -15,16 +15,11 @@ failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-players() {
-  local pid
-  for pid in $(pgrep -x corvalet-player); do
-    [[ $(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) =~ ^[ZX]?$ ]] && continue
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "XDG_RUNTIME_DIR=$work/run" && echo "$pid"
-  done
-}
+# shellcheck source=tests/support/players.bash
+source "$CORVALET_SOURCE/tests/support/players.bash"
+players() { players_under "$work/run"; }
 cleanup() {
-  local pid
-  for pid in $(players); do kill "$pid"; done
+  stop_players_under "$work/run"
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -14,21 +14,12 @@ bystander=""
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Live players started under this test's runtime folder (zombies count as gone:
-# nothing here may reap them).
-players() {
-  local pid
-  for pid in $(pgrep -x corvalet-player); do
-    [[ $(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) =~ ^[ZX]?$ ]] && continue
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "XDG_RUNTIME_DIR=$work" && echo "$pid"
-  done
-}
-
-alive() { [[ -e /proc/$1 && ! $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) =~ ^[ZX]?$ ]]; }
+# shellcheck source=tests/support/players.bash
+source "$CORVALET_SOURCE/tests/support/players.bash"
+players() { players_under "$work"; }
 
 cleanup() {
-  local pid
-  for pid in $(players); do kill "$pid"; done
+  stop_players_under "$work"
   [[ -n $bystander ]] && kill "$bystander" 2>/dev/null
   rm -rf "$work"
 }
