@@ -30,8 +30,8 @@ Pipe make_pipe() {
 }
 
 // The printer channel the program opens for the path of the pipe's write end.
-// The reader end is ours; when `reader_leaves` is set it is closed at the
-// first write of a printout, after every status read has found it there.
+// The reader end is ours; when `reader_leaves` is set it is closed when the
+// printout is sent, after every status read has found it there.
 class PipePrinter final : public platform::Printer {
  public:
   PipePrinter(Pipe pipe, bool reader_leaves)
@@ -42,16 +42,14 @@ class PipePrinter final : public platform::Printer {
     if (pipe_.reader >= 0) ::close(pipe_.reader);
     ::close(pipe_.writer);
   }
-  std::uint8_t status() override { return inner_->status(); }
-  void begin_job() override { inner_->begin_job(); }
-  void write(std::string_view bytes) override {
+  std::uint8_t status(platform::PrinterWait& wait) override { return inner_->status(wait); }
+  bool print(std::string_view printout, platform::PrinterWait& wait) override {
     if (reader_leaves_ && pipe_.reader >= 0) {
       ::close(pipe_.reader);
       pipe_.reader = -1;
     }
-    inner_->write(bytes);
+    return inner_->print(printout, wait);
   }
-  bool end_job() override { return inner_->end_job(); }
 
  private:
   Pipe pipe_;
