@@ -90,5 +90,30 @@ TEST(PrinterPipe, AReaderThatGoesAwayMidPrintoutGivesThePrinterError) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// A reader that is there but takes nothing (its pipe full): the printer
+// error after the stall time, then the reading goes on. Before, the program
+// sat in the write for as long as the reader stayed.
+TEST(PrinterPipe, AReaderThatStopsReadingGivesThePrinterErrorAndTheMenuAnswers) {
+  const Pipe pipe = make_pipe();
+  ::fcntl(pipe.writer, F_SETPIPE_SZ, 4096);
+  ::fcntl(pipe.writer, F_SETFL, O_NONBLOCK);
+  const std::string block(4096, '#');
+  while (::write(pipe.writer, block.data(), block.size()) > 0) {
+  }
+  platform::ChannelSettings settings;
+  settings.deadlines.stall_ms = 200;
+  testing::RunOptions options;
+  options.printer =
+      platform::open_printer_channel("/proc/self/fd/" + std::to_string(pipe.writer), settings);
+  // The error screen takes the first Q; C then turns a card over and any key
+  // goes back, and the second Q ends the program from the position menu.
+  const auto result =
+      testing::run_script("key x\nkey b\nkey p\nkey q\nkey c\nkey y\nkey q\n", std::move(options));
+  ::close(pipe.reader);
+  ::close(pipe.writer);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.state.CardNo, result.state.CardNumber[2]) << "card C was not turned over";
+}
+
 }  // namespace
 }  // namespace corvalet
