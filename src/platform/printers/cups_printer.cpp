@@ -213,21 +213,34 @@ class CupsPrinter final : public Printer {
     return found;
   }
 
+  // One Print-Job request with the printout in it, all on this connection:
+  // the library's own job calls open connections of their own, which would
+  // wait for the server without the exchange's deadlines. A job refused or
+  // cut off on the way is dropped by the server; there is nothing to cancel.
   static bool submit(http_t* http, const Destination& to, std::string_view printout) {
     const JobOptions options(to);
-    const char* queue = to.queue.c_str();
-    const int job =
-        cupsCreateJob(http, queue, "Corvalet reading", options.count(), options.options());
-    if (job == 0) return false;
-    const bool sent =
-        cupsStartDocument(http, queue, job, "reading", CUPS_FORMAT_TEXT, 1) ==
-            HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(http, printout.data(), printout.size()) == HTTP_STATUS_CONTINUE &&
-        request_ok(cupsFinishDocument(http, queue));
-    // A job left half sent would only wait in the queue for a document that
-    // never comes.
-    if (!sent) cupsCancelJob2(http, queue, job, 0);
-    return sent;
+    const std::string resource = "/printers/" + to.queue;
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    std::array<char, HTTP_MAX_URI> uri{};
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri.data(), static_cast<int>(uri.size()), "ipp", nullptr,
+                     "localhost", ippPort(), "%s", resource.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.data());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Corvalet reading");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 CUPS_FORMAT_TEXT);
+    cupsEncodeOptions2(request, options.count(), options.options(), IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, options.count(), options.options(), IPP_TAG_JOB);
+    // The length is the whole body's: the request and the printout after it.
+    http_status_t sent =
+        cupsSendRequest(http, request, resource.c_str(), ippLength(request) + printout.size());
+    if (sent == HTTP_STATUS_CONTINUE)
+      sent = cupsWriteRequestData(http, printout.data(), printout.size());
+    const Ipp response(sent == HTTP_STATUS_CONTINUE ? cupsGetResponse(http, resource.c_str())
+                                                    : nullptr);
+    ippDelete(request);
+    return response && request_ok(ippGetStatusCode(response.get()));
   }
 
   std::optional<std::string> queue_;
