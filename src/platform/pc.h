@@ -70,9 +70,9 @@ class Pc final : private InputSink, private PrinterWait {
   std::optional<std::vector<std::uint8_t>> read_file(const std::string& name,
                                                      std::size_t max_bytes);
 
-  // The printer channel; absent until one is attached, and then a printer
-  // that is not there. The window keeps answering while a printer is slow;
-  // a close asked for meanwhile ends the program once the channel has let go.
+  // The printer channel; until one is attached the printer reads as not
+  // there. The window keeps answering while a printer is slow, and a close
+  // asked for meanwhile ends the program once the channel has let go.
   void attach_printer(std::unique_ptr<Printer> printer);
   std::uint8_t printer_status();
   bool print(std::string_view printout);

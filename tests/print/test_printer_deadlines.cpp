@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -104,16 +105,16 @@ TEST(PrinterDeadlines, APrinterThatTakesNothingIsGivenUpAfterTheStallTime) {
 // printout has its own deadline.
 TEST(PrinterDeadlines, APrinterThatDribblesIsGivenUpAfterTheJobTime) {
   SmallPipe pipe(true);
-  bool done = false;
+  std::atomic<bool> done = false;
   std::thread reader([&] {
     char byte = 0;
-    while (!__atomic_load_n(&done, __ATOMIC_ACQUIRE) && ::read(pipe.reader(), &byte, 1) == 1)
+    while (!done && ::read(pipe.reader(), &byte, 1) == 1)
       std::this_thread::sleep_for(milliseconds(5));
   });
   auto printer = open_printer_channel(pipe.path(), with_deadlines(2000, 400));
   testing::CountingWait wait;
   const Timed t = timed_print(*printer, std::string(8192, 'A'), wait);
-  __atomic_store_n(&done, true, __ATOMIC_RELEASE);
+  done = true;
   // Wakes the reader should it wait on an empty pipe.
   const int waker = ::open(pipe.path().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   (void)!::write(waker, "x", 1);
