@@ -83,6 +83,8 @@ int main() {
     return 1;
   }
   platform::Pc pc(std::move(backend), env.pc);
-  pc.attach_printer(platform::open_printer_channel(env.printer));
+  platform::ChannelSettings printer_settings;
+  printer_settings.deadlines = env.print_deadlines;
+  pc.attach_printer(platform::open_printer_channel(env.printer, printer_settings));
   return app::run_program(pc);
 }
