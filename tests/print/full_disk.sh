@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program printing to a file on a disk that fills up in the middle
 # of a printout (a small memory file system): the printer error screen, the
 # file cut back to the printouts before, and once there is room again the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Several programs printing to one file at once, each its own reading many
 # times over: every printout in the file is whole, none mixed into another,
 # and none is lost.

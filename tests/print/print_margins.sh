@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A reading printed to a driver queue, here a PDF printer that can print to
 # the very edge of the page: the page rendered to an image has its text
 # half an inch (36 points) in from every edge, and each printout is a job of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The user's own default print queue (lpoptions -d, kept in ~/.cups) comes
 # before the print server's, as it does for lp: with the server's default A
 # and the user's default B, a reading printed through "cups", and through

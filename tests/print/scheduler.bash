@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared by the print server tests: a throwaway print scheduler on
 # 127.0.0.1, with queues whose device keeps each job's bytes in a folder.
 # Sourced, not run (its name keeps it out of the test list). Needs `tmp`, a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """A print server whose one queue reads as ready but is slow with its jobs.
 
 Status requests (Get-Printer-Attributes) are answered at once: the queue is

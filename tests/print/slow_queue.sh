@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A print server that is slow: one that answers a byte at a time, never
 # stalling, and one that goes silent. Either way the printer error screen
 # comes once the deadline of the job (or of the status read) has passed,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program, headless, printing to a named pipe whose reader is there
 # but reads nothing: the printer error screen comes after the stall time and
 # the reading goes on; SIGTERM and SIGINT during the stall end the program at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Printers that are slow, stalled, busy with another program or out of room:
 // a printout either arrives whole or is given up within its deadlines, the
 // window is looked at all the while, and a file never keeps a torn printout.

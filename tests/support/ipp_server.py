@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """What the fake print servers of the tests share: IPP attributes and
 responses, a request handler that reads a request's body, and a server on a
 free loopback port whose number is written to a file once it is ready."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A stand-in for the program while a printer channel waits: it counts the
 // channel's calls and can play a user who closes the window.

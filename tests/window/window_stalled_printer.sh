@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A printer that stops taking data, with the program in a real window on a
 # virtual X server: the printer is a named pipe whose reader never reads.
 # The printer error screen comes after the stall time and the position menu

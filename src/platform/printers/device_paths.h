@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Which paths are printer devices, and which driver serves one. The folder
 // of the device nodes and the kernel's device tree are parameters, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The deadlines of one printout, on the monotonic clock of the machine: a
 // printer that stalls does so in real time, also in a headless run whose own
