@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A reader that has gone away: stderr piped into a pager that was quit, a
 // printer pipe whose reader ended.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The picture tools against the outputs and inputs a user's machine has:
 # device nodes, a full disk, pipes, folders, links, pictures that declare a
 # huge size, folders that cannot be read. A tool that fails says so and exits

@@ -417,11 +417,13 @@ end
 begin script-missing "an input script that is not there: refused at start-up"
 run "$row" "" "$good_pictures" "$default_path" CORVALET_SCRIPT="$tmp/no-such-script"
 code_is 1
+stderr_says "cannot read the input script $tmp/no-such-script: No such file or directory"
 end
 
 begin script-is-a-folder "an input script that is a folder: refused at start-up"
 run "$row" "" "$good_pictures" "$default_path" CORVALET_SCRIPT="$tmp"
 code_is 1
+stderr_says "cannot read the input script $tmp: Is a directory"
 end
 
 begin script-binary "an input script of binary bytes: refused at start-up"

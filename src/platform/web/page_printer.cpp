@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/web/page_printer.h"
 
-#include <string>
-
 #include "platform/web/page_bridge.h"
 
 namespace corvalet::platform::web {
@@ -10,17 +8,11 @@ namespace {
 
 class PagePrinter final : public Printer {
  public:
-  std::uint8_t status() override { return kPrinterReady; }
-  void begin_job() override { job_.clear(); }
-  void write(std::string_view bytes) override { job_.append(bytes); }
-  bool end_job() override {
-    page::printout(job_);
-    job_.clear();
+  std::uint8_t status(PrinterWait& /*wait*/) override { return kPrinterReady; }
+  bool print(std::string_view printout, PrinterWait& /*wait*/) override {
+    page::printout(printout);
     return true;
   }
-
- private:
-  std::string job_;
 };
 
 }  // namespace
