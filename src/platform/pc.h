@@ -87,6 +87,7 @@ class Pc final : private InputSink {
   void close_requested() override { close_requested_ = true; }
   bool keys_waiting() const override { return !keyboard_.empty(); }
 
+  bool key_waiting();
   void wait_for_input(int max_wait_ms);
   void after_backend();
   void sync_cursor();
