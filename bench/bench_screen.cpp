@@ -1,37 +1,30 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing costs, each beside a memcpy of the 640x480 frame measured in the
 // same run, so that the figures read as ratios on a noisy machine.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
-#include "core/program.h"
 #include "deck/panel.h"
 #include "platform/frame_expand.h"
-#include "platform/headless/headless_backend.h"
 #include "screen/pictures.h"
 #include "screen/regions.h"
+#include "support/machine.h"
 
 namespace corvalet {
 namespace {
 
-struct InPictures {
-  InPictures() : old(std::filesystem::current_path()) {
-    std::filesystem::current_path(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures");
-  }
-  ~InPictures() { std::filesystem::current_path(old); }
-  std::filesystem::path old;
-};
-
+// A machine in graphics mode with the card back loaded.
 struct Machine {
-  Machine() : pc(platform::headless::make_headless_backend({}), {}), program{pc} {
+  Machine() {
     pc.gfx().init_mode();
     screen::Deck1(program);
   }
-  platform::Pc pc;
-  Program program;
+  testing::Machine machine{{.music = false}};
+  platform::Pc& pc = machine.pc();
+  Program& program = machine.program();
 };
 
 void FrameMemcpy(benchmark::State& state) {
@@ -45,7 +38,6 @@ void FrameMemcpy(benchmark::State& state) {
 BENCHMARK(FrameMemcpy);
 
 void MainMenuScreen(benchmark::State& state) {
-  InPictures here;
   Machine m;
   for (auto _ : state) {
     m.pc.gfx().cleardevice();
@@ -59,7 +51,6 @@ void MainMenuScreen(benchmark::State& state) {
 BENCHMARK(MainMenuScreen);
 
 void CardPictureLoadAndDraw(benchmark::State& state) {
-  InPictures here;
   Machine m;
   m.program.state.CardNo = 13;
   for (auto _ : state) deck::Display4(m.program);

@@ -1,15 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A whole scripted session headless: all eleven spreads, every position
 // revealed, every help page. Reported per screen change.
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <sstream>
 
-#include "app/run.h"
 #include "catalogue/spreads.h"
-#include "core/program.h"
-#include "platform/headless/headless_backend.h"
+#include "support/machine.h"
 
 namespace corvalet {
 namespace {
@@ -40,19 +38,11 @@ Session make_session() {
 }
 
 void WholeSession(benchmark::State& state) {
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures");
   const Session session = make_session();
   for (auto _ : state) {
-    auto parsed = platform::headless::parse_script(session.script);
-    platform::PcSettings settings;
-    settings.frozen_time = 1000000;
-    platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)),
-                    settings);
-    Program program{pc};
-    if (app::run_program(program) != 0) state.SkipWithError("session did not end with Q");
+    testing::Machine machine({.music = false}, session.script);
+    if (machine.run() != 0) state.SkipWithError("session did not end with Q");
   }
-  std::filesystem::current_path(old);
   state.counters["screen_changes"] = session.screen_changes;
   state.counters["per_screen_change_ns"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * session.screen_changes,

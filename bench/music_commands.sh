@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Times "MUSIC /Q /START:n" and "MUSIC /Q /STOP" as whole processes, the way
 # the card program runs them, and prints the median and worst of each.
 #   bench/music_commands.sh [BUILD_DIR] [RUNS]
@@ -7,7 +8,7 @@
 set -u
 build=${1:-${CORVALET_BUILD:-build}}
 runs=${2:-20}
-MUSIC="$build/music/MUSIC"
+MUSIC="$build/libexec/corvalet/MUSIC"
 [[ -x $MUSIC ]] || { echo "no $MUSIC; build the MUSIC target first" >&2; exit 1; }
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # How much the program costs while it sits at the main menu in a window:
 # CPU as a percentage of one core over 10 s, wake-ups of its main thread, and
 # peak memory. Waiting for input should cost next to nothing (well under 1%);

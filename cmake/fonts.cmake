@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The bitmap and stroked fonts are converted from Debian's font packages at
 # build time; the build stops with a message when one is missing.
 find_package(ZLIB REQUIRED)
@@ -16,7 +17,10 @@ endforeach()
 
 add_executable(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
 target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
-set(CORVALET_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/fonts_data.cpp)
+# Two files, as the console glyphs and the Hershey glyphs come under
+# different terms (packaging/copyright).
+set(CORVALET_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/console_glyphs.cpp
+                          ${CMAKE_BINARY_DIR}/generated/gothic_glyphs.cpp)
 add_custom_command(
   OUTPUT ${CORVALET_FONT_SOURCES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated

@@ -1,46 +1,48 @@
-# Installed layout:
-#   bin/corvalet                     launcher (a script; the only thing on PATH)
-#   libexec/corvalet/corvalet        the program
-#   share/corvalet/pictures/         the deck's pictures, the program's working folder
-#   share/corvalet/music/            MUSIC, its player, SBSIM and the tunes (music/)
-# plus the desktop entry, icons, AppStream metainfo and the manual page.
-include(GNUInstallDirs)
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Install rules for the layout of cmake/layout.cmake (the music programs and
+# tunes are installed by music/CMakeLists.txt), plus the desktop entry, icons,
+# AppStream metainfo, manual page and copyright notice.
+include(${CMAKE_SOURCE_DIR}/cmake/layout.cmake)
 
 # Where the project is published; the metainfo points at the screenshots
 # there. The defaults are placeholders until the project has a home.
-set(CORVALET_APP_ID "org.example.Corvalet" CACHE STRING "AppStream component id and desktop file name")
+set(CORVALET_APP_ID "org.example.corvalet" CACHE STRING "AppStream component id and desktop file name")
+# Build folders configured before the id went lower case still hold the old
+# default; AppStream wants an id in lower case.
+if(CORVALET_APP_ID STREQUAL "org.example.Corvalet")
+  set(CORVALET_APP_ID "org.example.corvalet" CACHE STRING "AppStream component id and desktop file name" FORCE)
+endif()
 set(CORVALET_HOME_URL "https://corvalet.example.org" CACHE STRING "Project home page, without a trailing slash")
 
-set(CORVALET_DATA_DIR ${CMAKE_INSTALL_DATADIR}/corvalet)
-set(CORVALET_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/corvalet)
-
-# The launcher finds the rest from its own folder, so the tree can be moved;
-# install folders given as absolute paths are taken as they are.
-function(corvalet_from_bin out dir)
-  if(IS_ABSOLUTE "${dir}")
-    set(path "${dir}")
-  elseif(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
-    set(path "${CMAKE_INSTALL_PREFIX}/${dir}")
-  else()
-    file(RELATIVE_PATH rel "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${dir}")
-    set(path "$here/${rel}")
+# The launcher finds the rest from its own folder ($here), so the tree can be
+# moved.
+function(corvalet_from_launcher out dir)
+  corvalet_path_between(path ${CORVALET_LAUNCHER_DIR} ${dir})
+  if(NOT IS_ABSOLUTE "${path}")
+    set(path "$here/${path}")
   endif()
   set(${out} "${path}" PARENT_SCOPE)
 endfunction()
-corvalet_from_bin(CORVALET_DATA_FROM_BIN ${CORVALET_DATA_DIR})
-corvalet_from_bin(CORVALET_PROGRAM_FROM_BIN ${CORVALET_PROGRAM_DIR}/corvalet)
+corvalet_from_launcher(CORVALET_PICTURES_FROM_LAUNCHER ${CORVALET_PICTURES_DIR})
+corvalet_from_launcher(CORVALET_PROGRAMS_FROM_LAUNCHER ${CORVALET_PROGRAMS_DIR})
+corvalet_from_launcher(CORVALET_DOC_FROM_LAUNCHER ${CMAKE_INSTALL_DOCDIR})
 
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
+# Files configured under an earlier id would be taken for this one's.
+file(GLOB stale_entries ${CMAKE_BINARY_DIR}/packaging/*.desktop ${CMAKE_BINARY_DIR}/packaging/*.metainfo.xml)
+list(FILTER stale_entries EXCLUDE REGEX "/${CORVALET_APP_ID}\\.(desktop|metainfo\\.xml)$")
+if(stale_entries)
+  file(REMOVE ${stale_entries})
+endif()
 configure_file(${packaging}/corvalet.in ${CMAKE_BINARY_DIR}/packaging/corvalet @ONLY)
 configure_file(${packaging}/corvalet.desktop.in ${CMAKE_BINARY_DIR}/packaging/${CORVALET_APP_ID}.desktop @ONLY)
 configure_file(${packaging}/corvalet.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/packaging/${CORVALET_APP_ID}.metainfo.xml @ONLY)
 
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/corvalet DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS corvalet RUNTIME DESTINATION ${CORVALET_PROGRAM_DIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/pictures/ DESTINATION ${CORVALET_DATA_DIR}/pictures
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/corvalet DESTINATION ${CORVALET_LAUNCHER_DIR})
+install(TARGETS corvalet RUNTIME DESTINATION ${CORVALET_PROGRAMS_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/pictures/ DESTINATION ${CORVALET_PICTURES_DIR}
   FILES_MATCHING PATTERN "*.put")
-# The music folder is installed by music/CMakeLists.txt into ${CORVALET_DATA_DIR}/music.
 
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${CORVALET_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -60,7 +62,9 @@ add_custom_command(OUTPUT ${manpage}
 add_custom_target(corvalet_manpage ALL DEPENDS ${manpage})
 install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-include(${packaging}/deb.cmake)
+# The copyright notice, in Debian's machine-readable form, goes with every
+# install: it carries the acknowledgements the Hershey fonts' licence asks to
+# travel with their data.
+install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Debian packages carry their copyright notice in the documentation folder.
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+include(${packaging}/deb.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The folders of src/ are layers, bottom to top:
 #
 #   platform (with its backends headless, sdl, printers), core, devices,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 44 cards of the Corvalet deck: picture, panel texts and print lines.
 //
 // Numbering follows the card-number chart of the manual lookup: cards 1 to 21

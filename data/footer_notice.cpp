@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The footer notice line of every printout.
 
 #include "print/footer_notice.h"

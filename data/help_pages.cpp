@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Texts of the eleven help pages (one per spread) and of the information page.
 //
 // Help page line k is drawn at y = 125 + 15k; an empty string is an empty

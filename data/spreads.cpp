@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eleven spreads: their keys, codes, tunes, bars, positions with their
 // headings and mouse cells, and their printout texts; and the manual lookup's bar.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Command lines for the music program: any words at all must be read, or
 // refused with a reason, the same way in any case and with options run
 // together or apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Picture blocks as a picture file may hold them, drawn anywhere on and off
 // the screen: header, decoder, encoder and putimage must agree and stay
 // inside their buffers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Input scripts of any bytes: the reader must refuse what it cannot read with
 // the line's number, and what it reads must come back the same when written
 // out and read again.

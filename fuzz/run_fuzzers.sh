@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A longer fuzzing session than CI's: every fuzzer for SECONDS (default 600),
 # side by side, each with WORKERS processes (default: the cores shared out).
 # Builds the fuzzers with clang first when they are not there yet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Owning handles for the synthesiser library's objects. Declare them in the
 // order settings, synth, player, driver so they are destroyed the other way
 // round: the audio thread stops before what it plays from goes away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "music/locations.h"
 
 #include <unistd.h>
@@ -20,24 +21,29 @@ std::filesystem::path executable_dir() {
   return error ? std::filesystem::path(".") : self.parent_path();
 }
 
+std::filesystem::path installed_tunes_dir(const std::filesystem::path& exe_dir) {
+  // An absolute path (install folders given as absolute) replaces exe_dir.
+  return (exe_dir / CORVALET_TUNES_FROM_PROGRAMS).lexically_normal();
+}
+
 std::string tune_file_name(int tune) {
   char name[16];
   std::snprintf(name, sizeof name, "tune%02d.mid", tune);
   return name;
 }
 
-std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::path& exe_dir,
+std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::path& tunes_dir,
                                                const char* tunes_env, std::string& error) {
   const std::string name = tune_file_name(tune);
-  const auto beside = exe_dir / "tunes" / name;
-  if (readable_file(beside)) return beside;
+  const auto installed = tunes_dir / name;
+  if (readable_file(installed)) return installed;
   if (tunes_env && *tunes_env) {
     std::error_code ignored;
     // Absolute, because the player works from the root folder.
     const auto listed = std::filesystem::absolute(std::filesystem::path(tunes_env) / name, ignored);
     if (readable_file(listed)) return listed;
   }
-  error = "tune " + std::to_string(tune) + " not found: no " + beside.string() +
+  error = "tune " + std::to_string(tune) + " not found: no " + installed.string() +
           (tunes_env && *tunes_env ? std::string(" and none in $CORVALET_TUNES")
                                    : std::string(" and $CORVALET_TUNES is not set"));
   return std::nullopt;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where MUSIC finds its player, the tunes and the soundfont.
 #pragma once
 
@@ -12,13 +13,17 @@ inline constexpr const char* kDefaultSoundfonts[] = {
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
 
-// The folder of the running executable; the tunes and the player live beside it.
+// The folder of the running executable; the player lives beside it.
 std::filesystem::path executable_dir();
+
+// The tunes folder of the install (or build folder) that holds the programs in
+// `exe_dir`: the tunes lie at a fixed place relative to them.
+std::filesystem::path installed_tunes_dir(const std::filesystem::path& exe_dir);
 
 std::string tune_file_name(int tune);  // 5 -> "tune05.mid"
 
-// <exe dir>/tunes/ first, then $CORVALET_TUNES (tunes_env, may be null).
-std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::path& exe_dir,
+// `tunes_dir` first, then $CORVALET_TUNES (tunes_env, may be null).
+std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::path& tunes_dir,
                                                const char* tunes_env, std::string& error);
 
 // $CORVALET_SOUNDFONT (soundfont_env, may be null) if set, else the Debian ones.

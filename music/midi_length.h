@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads just enough of a standard MIDI file to know how long one pass lasts.
 // MUSIC uses it to refuse a broken tune before starting a player; the tests
 // use it to check the synthesiser's renders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // MUSIC: the card program's background music, driven by lines such as
 // "MUSIC /Q /START:5" and "MUSIC /Q /STOP". Returns at once; the tune plays
 // on in a detached corvalet-player.
@@ -66,8 +67,8 @@ int main(int argc, char** argv) {
   music::PlayerLaunch launch;
   if (line.start_tune) {
     const auto exe_dir = music::executable_dir();
-    const auto tune =
-        music::find_tune(*line.start_tune, exe_dir, std::getenv("CORVALET_TUNES"), error);
+    const auto tune = music::find_tune(*line.start_tune, music::installed_tunes_dir(exe_dir),
+                                       std::getenv("CORVALET_TUNES"), error);
     const auto length = tune ? music::midi_file_length(*tune, error) : std::nullopt;
     if (!length) {
       console.complain(error);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "music/offline_render.h"
 
 #include "music/tune_synth.h"

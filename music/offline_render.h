@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Renders a tune to a sound file as fast as the machine allows, with the
 // player's own sound settings.
 #pragma once

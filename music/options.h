@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command line the card program sends: DOS-style options such as
 // "MUSIC /Q /START:5". Parsing is a pure function so it can be tested and fuzzed.
 #pragma once

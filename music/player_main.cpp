@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // corvalet-player TUNE SOUNDFONT: loops one tune on the desktop's audio until
 // it is sent SIGTERM. Started only by MUSIC, which records and stops it.
 //

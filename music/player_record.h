@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The note MUSIC leaves of the player it started: its pid and its start time.
 // The pair names one process for the life of the machine, so a record left
 // behind after the player ended can never be mistaken for a later process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What /proc/<pid>/stat says about a process: enough to tell our player apart
 // from whatever process may later reuse its pid.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The private folder that holds the record of the running player, so that
 // only this user's MUSIC commands can find or replace it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The synthesiser set up the same way for playing and for offline renders, so
 // what the tests hear is what the desktop hears.
 #pragma once

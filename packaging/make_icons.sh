@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Renders the program's icon, the back of the deck's cards, from
 # data/pictures/card.put into packaging/icons/corvalet-SIZE.png at the
 # hicolor theme's sizes. The PNGs are committed; run this again only when the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Takes the screenshots for the AppStream metainfo and the README with the
 # headless backend into packaging/screenshots/. The clock is frozen so the
 # same cards are dealt every time; the PNGs are committed, so run this again

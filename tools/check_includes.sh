@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Checks the layer rule: a folder of src/ includes only itself and the folders
 # below it, in this order, bottom to top:
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The whole test suite once more, built with the address and undefined-
 # behaviour sanitizers, and short runs of the fuzzers. Runs after the normal
 # test run; its own build folder leaves the normal one alone.

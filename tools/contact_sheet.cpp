@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // contact_sheet: every picture file of a folder on one PNG, each labelled with
 // its file name, to review the whole deck at a glance.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages that building, running and testing need; only
 # the ones that are missing, so a prepared machine pays nothing.
 set -euo pipefail
@@ -9,7 +10,7 @@ packages=(
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   libcups2-dev cups-daemon cups-client
   xvfb xauth xdotool imagemagick librsvg2-bin file
-  desktop-file-utils appstream man-db groff-base
+  desktop-file-utils appstream man-db groff-base lintian git
   clang-14 libclang-rt-14-dev python3
 )
 missing=()

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Renders the picture sources in data/art/ to the program's picture files in
 # data/pictures/.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // png2put: converts a PNG to a picture file in the program's 16 colours.
 //
 //   png2put [--no-dither] in.png out.put

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // put2png: converts a picture file to an indexed PNG with the program's palette.
 //
 //   put2png in.put out.png

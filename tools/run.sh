@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what is missing, builds, and starts Corvalet in a window with its
 # pictures and music.
 set -euo pipefail
@@ -9,7 +10,7 @@ cmake --preset default
 cmake --build --preset default -j"$(nproc)" --target corvalet MUSIC
 cd "$root/data/pictures"
 code=0
-PATH="$root/build/music:$PATH" "$root/build/corvalet" || code=$?
+PATH="$root/build/libexec/corvalet:$PATH" "$root/build/corvalet" || code=$?
 # The program leaves its tune playing when it ends; stop it with the window.
-"$root/build/music/MUSIC" /Q /STOP || true
+"$root/build/libexec/corvalet/MUSIC" /Q /STOP || true
 exit "$code"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what is missing, builds everything and runs every test.
 # CORVALET_WERROR=ON (as CI sets it) makes every compiler warning an error.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Corvalet: the program entry. It takes no arguments; the environment chooses
 // the video (window or headless), the mouse, the clock and the printer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Notice texts of the title screen and of the opening notice page; defined in
 // data/notices.cpp.

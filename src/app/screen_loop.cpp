@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/screen_loop.h"
 
 #include "core/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The eleven spreads and the manual lookup entry: keys, codes, tunes, bars,
 // positions with their headings, the mouse cells and the printout texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The screens of the program. Each screen is a function that returns the id of
 // the next one; the screen loop in app/ runs them, so no screen calls another

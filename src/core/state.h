@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The program-wide variables, under their own names so the code reads next to
 // the behaviour it implements. All start at 0.

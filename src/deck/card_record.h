@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // One card of the 44-card deck: its picture, its on-screen panel and its
 // printout lines.

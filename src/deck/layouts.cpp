@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "deck/layouts.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/program.h"
 #include "screen/pictures.h"
@@ -186,50 +188,13 @@ constexpr std::array<L, 7> k5 = {{
      .label_x = 484,
      .label_y = 335},
 }};
-constexpr std::array<L, 7> k6 = {{
-    {.letter = 'C',
-     .x = 230,
-     .y = 100,
-     .bar = {.left = 230, .top = 194, .right = 296, .bottom = 195},
-     .label_x = 220,
-     .label_y = 100},
-    {.letter = 'B',
-     .x = 362,
-     .y = 100,
-     .bar = {.left = 362, .top = 194, .right = 428, .bottom = 195},
-     .label_x = 352,
-     .label_y = 100},
-    {.letter = 'D',
-     .x = 494,
-     .y = 100,
-     .bar = {.left = 494, .top = 194, .right = 560, .bottom = 195},
-     .label_x = 484,
-     .label_y = 100},
-    {.letter = 'A',
-     .x = 362,
-     .y = 218,
-     .bar = {.left = 359, .top = 311, .right = 430, .bottom = 312},
-     .label_x = 352,
-     .label_y = 218},
-    {.letter = 'E',
-     .x = 230,
-     .y = 335,
-     .bar = {.left = 228, .top = 429, .right = 297, .bottom = 429},
-     .label_x = 220,
-     .label_y = 335},
-    {.letter = 'F',
-     .x = 362,
-     .y = 335,
-     .bar = {.left = 359, .top = 429, .right = 430, .bottom = 429},
-     .label_x = 352,
-     .label_y = 335},
-    {.letter = 'G',
-     .x = 494,
-     .y = 335,
-     .bar = {.left = 490, .top = 429, .right = 562, .bottom = 429},
-     .label_x = 484,
-     .label_y = 335},
-}};
+// The same card backs and bars with other letters, position by position.
+constexpr std::array<L, 7> k6 = [] {
+  std::array<L, 7> cards = k5;
+  constexpr std::string_view letters = "CBDAEFG";
+  for (std::size_t i = 0; i < cards.size(); ++i) cards[i].letter = letters[i];
+  return cards;
+}();
 constexpr std::array<L, 7> k7 = {{
     {.letter = 'A',
      .x = 361,

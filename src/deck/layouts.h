@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The face-down layouts of the spreads and the shuffle animation.
 

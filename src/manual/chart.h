@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The card-number chart: how the 78 cards of a full deck are numbered, the
 // major cards by face value and the suit cards from 23 to 78.

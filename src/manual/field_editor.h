@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The one-line entry field of the manual lookup: digits echoed as console text
 // at fixed cells, Backspace, Enter, and three keys that act at once.

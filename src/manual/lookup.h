@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The manual card lookup: any of the 44 cards by number, outside a reading.
 

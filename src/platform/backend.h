@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the platform needs from a window system: show a frame, deliver input,
 // pass time. One implementation opens a real window; the other runs headless

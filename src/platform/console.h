@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Console text on the graphics screen: the BIOS cursor on a grid of 80 x 30
 // cells of 8 x 16 pixels, and the character/attribute services at it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Glyph data built into the program: code page 437 bitmap fonts (8x8 for
 // graphics text, 8x16 for console text) and the stroked Gothic font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The indexed frame as 32-bit pixels for a window system's texture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The BIOS keyboard buffer: a small ring that drops keys once it is full.
 

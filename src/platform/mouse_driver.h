@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The standard mouse driver as seen through its functions 0 to 3.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The 16 palette registers and 64 colour registers of the 16-colour mode.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The machine the program runs on: graphics surface, BIOS and DOS services,
 // behind one object so that every screen can run in a window or headless.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // How a PC keyboard reports keys: character code plus scan code (set 1).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The printer channel: the BIOS status byte of the first parallel port and the
 // printer stream.

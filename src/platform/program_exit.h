@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Ends the run from wherever the program is: carried to main, which unwinds
 // every screen and resource on the way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The planar bitmap format that pictures are stored in and that putimage draws.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The run-time library's generator: a 32-bit linear congruential state whose
 // draws are bits 16..30 of the new state.

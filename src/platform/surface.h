@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The 640 x 480, 16-colour graphics surface and the drawing operations the
 // program relies on. Coordinates are pixels, origin top-left; rectangles are

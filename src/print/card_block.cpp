@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "print/card_block.h"
 
 #include "deck/card_catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The footer notice line of every printout; defined in data/footer_notice.cpp.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The printout of a reading: title, every position's heading and card block,
 // footer, written as stored to the printer stream.

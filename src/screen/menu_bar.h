@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A menu bar: nine rows of 80 code page 437 characters over the header band.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The fixed regions of the screen: the header band with its cells, the framed
 // work area, the card area and the text area.

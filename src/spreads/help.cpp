@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "spreads/help.h"
 
 #include "catalogue/spreads.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "spreads/main_menu.h"
 
 #include "catalogue/spreads.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Where a click lands on the mouse menus: the main bar's cells, and the cards
 // and bar cells of a position menu.

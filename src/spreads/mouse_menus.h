@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The menus of mouse mode: clicks on the bar's cells and on the face-down cards.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program, headless: exit codes, the title tune through a recording
 # MUSIC program, and a snapshot of the main menu.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings read from the environment, and the values refused.
 
 #include <gtest/gtest.h>

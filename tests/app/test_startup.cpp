@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The opening sequence and the way the program ends, run whole and headless.
 
 #include <gtest/gtest.h>
@@ -126,19 +127,12 @@ TEST(Startup, BadPictureFilesAreSkipped) {
 }
 
 TEST(Startup, AMissingCommandInterpreterDoesNotStopTheProgram) {
-  ::setenv("COMSPEC", "/nonexistent/command.com", 1);
-  // run_script clears COMSPEC, so the interpreter goes through the machine's settings here.
-  testing::TempDir tmp;
-  std::ofstream(tmp.path() / "SBSIM") << "";
-  platform::PcSettings settings;
-  settings.path = tmp.path().string();
-  settings.comspec = "/nonexistent/command.com";
-  auto parsed = platform::headless::parse_script("key x\nkey a\nkey q\n");
-  platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)), settings);
-  Program program{pc};
-  EXPECT_EQ(app::run_program(program), 0);
-  EXPECT_EQ(program.state.opt, 1);
-  ::unsetenv("COMSPEC");
+  // The machine clears COMSPEC from the environment, so the interpreter goes
+  // through its settings here.
+  testing::Machine m({.comspec = "/nonexistent/command.com"}, "key x\nkey a\nkey q\n");
+  EXPECT_EQ(m.run(), 0);
+  EXPECT_EQ(m.state().opt, 1);
+  EXPECT_TRUE(m.music().empty()) << "no command line reached the MUSIC program";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Format rules of the card catalogue, checked over all 44 cards.
 
 #include <gtest/gtest.h>

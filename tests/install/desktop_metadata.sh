@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The desktop entry, the AppStream metainfo, the icons and the manual page as
 # a desktop and its software centre read them.
 set -euo pipefail
@@ -14,8 +15,12 @@ metainfo=$(compgen -G "$configured/*.metainfo.xml") || fail "no configured metai
 
 desktop-file-validate "$desktop" >"$tmp/desktop.log" 2>&1 ||
   fail "desktop-file-validate: $(cat "$tmp/desktop.log")"
-appstreamcli validate --no-net "$metainfo" >"$tmp/metainfo.log" 2>&1 ||
+# Pedantic: even its hints count, such as an id not in lower case.
+appstreamcli validate --pedantic --no-net "$metainfo" >"$tmp/metainfo.log" 2>&1 ||
   fail "appstreamcli validate: $(cat "$tmp/metainfo.log")"
+grep -qE '^ *[EWIP]: ' "$tmp/metainfo.log" && fail "appstreamcli validate --pedantic: $(cat "$tmp/metainfo.log")"
+grep -q '<project_license>GPL-2.0-or-later</project_license>' "$metainfo" ||
+  fail "the metainfo does not give the licence as GPL-2.0-or-later"
 # The launchable must be the desktop entry that is installed beside it.
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $(basename "$desktop")"
@@ -36,8 +41,11 @@ done
 MANWIDTH=80 man --warnings -l "$configured/corvalet.6" >"$tmp/man.txt" 2>"$tmp/man.log" ||
   fail "man -l failed: $(cat "$tmp/man.log")"
 [[ ! -s $tmp/man.log ]] || fail "the manual page renders with warnings: $(cat "$tmp/man.log")"
-for section in KEYS MOUSE PRINTING ENVIRONMENT; do
+for section in KEYS MOUSE PRINTING ENVIRONMENT COPYRIGHT; do
   grep -q "^$section" "$tmp/man.txt" || fail "the manual page has no $section section"
 done
+
+grep -q 'GNU General Public License' "$tmp/man.txt" || fail "the manual page names no licence"
+grep -q 'Hershey' "$tmp/man.txt" || fail "the manual page does not credit the Hershey fonts"
 
 echo "1 passed, 0 failed"

@@ -1,6 +1,7 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by the install tests: runs an installed launcher headless the way a
-# user would, from a folder of their own, and checks that the pictures and the
-# music program were the installed ones.
+# user would, from a folder of their own, and checks that the pictures, the
+# music program and the tune it played were the installed ones.
 #
 # The program runs its music command lines through $COMSPEC when that is set,
 # so a recording shell stands in for /bin/sh: it notes which MUSIC the line
@@ -26,9 +27,10 @@ expect_side_picture() {  # snapshot.png
 
 check_installed_run() {  # launcher work-dir
   local launcher=$1 work=$2
-  local music_dir
-  music_dir="$(dirname "$(readlink -f "$launcher")")/../share/corvalet/music"
-  music_dir=$(readlink -f "$music_dir")
+  local prefix programs tunes
+  prefix=$(readlink -f "$(dirname "$(readlink -f "$launcher")")/..")
+  programs=$prefix/libexec/corvalet
+  tunes=$prefix/share/corvalet/tunes
   mkdir -p "$work/user" "$work/run"
   chmod 700 "$work/run"
 
@@ -40,6 +42,7 @@ echo "found: \$(command -v MUSIC)" >>"$work/music.log"
 /bin/sh -c "\$2"; status=\$?
 if read -r pid start <"$work/run/corvalet-music.pid"; then
   echo "player: \$(readlink "/proc/\$pid/exe")" >>"$work/music.log"
+  echo "tune: \$(tr '\\0' '\\n' <"/proc/\$pid/cmdline" | grep '\\.mid\$')" >>"$work/music.log"
   echo "\$pid" >"$work/player.pid"
 fi
 exit \$status
@@ -63,10 +66,10 @@ EOF
     fail "the installed program's main menu differs from the one drawn from data/pictures"
 
   local expected
-  expected=$(printf 'line: MUSIC /Q /START:1\nfound: %s\nplayer: %s' \
-    "$music_dir/MUSIC" "$music_dir/corvalet-player")
+  expected=$(printf 'line: MUSIC /Q /START:1\nfound: %s\nplayer: %s\ntune: %s' \
+    "$programs/MUSIC" "$programs/corvalet-player" "$tunes/tune01.mid")
   [[ $(cat "$work/music.log" 2>/dev/null) == "$expected" ]] ||
-    fail "expected the installed music to start the title tune, got: $(cat "$work/music.log" 2>&1)"
+    fail "expected the installed music to play the installed title tune, got: $(cat "$work/music.log" 2>&1)"
   local pid left=""
   pid=$(cat "$work/player.pid")
   [[ -e $work/run/corvalet-music.pid ]] && left="its record is still there"

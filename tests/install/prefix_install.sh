@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs into a temporary prefix, moves the tree elsewhere, and runs the
 # launcher from a folder of the user's: the program must still find its
 # pictures and its music program.
@@ -13,23 +14,32 @@ cmake --install "$CORVALET_BUILD" --prefix "$tmp/first" >"$tmp/install.log" ||
 mv "$tmp/first" "$tmp/moved"
 prefix="$tmp/moved"
 
-for file in bin/corvalet libexec/corvalet/corvalet share/corvalet/pictures/card.put \
+for file in bin/corvalet libexec/corvalet/corvalet libexec/corvalet/MUSIC \
+  libexec/corvalet/corvalet-player libexec/corvalet/SBSIM share/corvalet/pictures/card.put \
   share/corvalet/pictures/maidam.put share/corvalet/pictures/s44.put \
-  share/corvalet/music/MUSIC share/corvalet/music/corvalet-player share/corvalet/music/SBSIM \
-  share/corvalet/music/tunes/tune01.mid share/man/man6/corvalet.6.gz \
+  share/corvalet/tunes/tune01.mid share/corvalet/tunes/tune13.mid share/man/man6/corvalet.6.gz \
+  share/doc/corvalet/copyright \
   share/icons/hicolor/16x16/apps/corvalet.png share/icons/hicolor/256x256/apps/corvalet.png; do
   [[ -e $prefix/$file ]] || fail "not installed: $file"
 done
 compgen -G "$prefix/share/applications/*.desktop" >/dev/null || fail "no desktop entry installed"
 compgen -G "$prefix/share/metainfo/*.metainfo.xml" >/dev/null || fail "no metainfo installed"
-# Only the launcher goes on the user's PATH.
+# Only the launcher goes on the user's PATH, and no program lies among the data.
 [[ $(ls "$prefix/bin") == corvalet ]] || fail "bin/ holds more than the launcher: $(ls "$prefix/bin")"
+programs_in_share=$(find "$prefix/share" -type f -perm /111)
+[[ -z $programs_in_share ]] || fail "executables under share/: $programs_in_share"
 
 launcher="$prefix/bin/corvalet"
 "$launcher" --help >"$tmp/help" || fail "--help exited $?"
 grep -q '^Usage: corvalet' "$tmp/help" || fail "--help printed no usage"
-version=$("$launcher" --version) || fail "--version exited $?"
-[[ $version =~ ^corvalet\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+"$launcher" --version >"$tmp/version" || fail "--version exited $?"
+grep -qE '^corvalet [0-9]+\.[0-9]+\.[0-9]+$' <(head -n 1 "$tmp/version") ||
+  fail "--version began with '$(head -n 1 "$tmp/version")'"
+grep -q 'GPL-2.0-or-later' "$tmp/version" || fail "--version names no licence: $(cat "$tmp/version")"
+grep -q 'NO WARRANTY' "$tmp/version" || fail "--version disclaims no warranty"
+# It points at the copyright notice of the tree it was started from.
+grep -qF "$prefix/share/doc/corvalet/copyright" "$tmp/version" ||
+  fail "--version does not point at $prefix/share/doc/corvalet/copyright: $(cat "$tmp/version")"
 code=0
 "$launcher" --fullscreen 2>/dev/null || code=$?
 [[ $code == 2 ]] || fail "an unknown argument should exit 2, not $code"

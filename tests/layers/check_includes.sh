@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The include check passes on the tree as it is, and names the file and line
 # of every include that runs against the layer order in a small planted tree.
 set -uo pipefail

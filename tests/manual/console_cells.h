@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Reading console text back off the screen: each 8 x 16 cell compared with the
 // glyphs the console draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The card-number chart: its lines, and the lines as the lookup draws them.
 
 #include <gtest/gtest.h>
@@ -19,6 +20,10 @@ struct Row {
   const char* utf8;
 };
 
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << "line " << row.line << " \"" << row.utf8 << '"';
+}
+
 class ChartLine : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ChartLine, ReadsAsQuoted) {
@@ -35,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, ChartLine,
                                            Row{11, "║ Ace    ║   27   ║  41  ║   55   ║   69  ║"},
                                            Row{28, "╠════════╬════════╬══════╬════════╬═══════╣"},
                                            Row{29, "║ Ten    ║   36   ║  50  ║   64   ║   78  ║"},
-                                           Row{30, "╚════════╩════════╩══════╩════════╩═══════╝"}));
+                                           Row{30, "╚════════╩════════╩══════╩════════╩═══════╝"}),
+                         [](const auto& param_info) {
+                           return "Line" + std::to_string(param_info.param.line);
+                         });
 
 TEST(Chart, EveryLineIsFullWidthAndSeparatorsAlternate) {
   const std::string separator = chart_lines()[2];

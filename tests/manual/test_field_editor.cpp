@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The entry field over key sequences: what it confirms, what it shows and what
 // it leaves alone.
 
@@ -6,11 +7,8 @@
 #include <string>
 
 #include "console_cells.h"
-#include "core/program.h"
 #include "manual/field_editor.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/script.h"
-#include "platform/pc.h"
+#include "support/machine.h"
 
 namespace corvalet::manual {
 namespace {
@@ -34,10 +32,9 @@ struct Setup {
 };
 
 Edit RunField(const Setup& setup) {
-  auto parsed = platform::headless::parse_script(setup.script);
-  EXPECT_TRUE(parsed.error.empty()) << parsed.error;
-  platform::Pc pc(platform::headless::make_headless_backend(std::move(parsed.commands)), {});
-  Program p{pc};
+  corvalet::testing::Machine m({}, setup.script);
+  Program& p = m.program();
+  platform::Pc& pc = m.pc();
   p.g().init_mode();
   p.state.card_number = 12;
   if (!setup.shown_before.empty()) {
@@ -58,6 +55,10 @@ struct Case {
   std::string result;
   std::string shown;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class FieldKeys : public ::testing::TestWithParam<Case> {};
 
@@ -119,8 +120,9 @@ TEST(FieldEditor, LowerCaseQuitsAtOnce) {
 }
 
 TEST(Writech, AttributeZeroKeepsTheCellsAttribute) {
-  platform::Pc pc(platform::headless::make_headless_backend({}), {});
-  Program p{pc};
+  corvalet::testing::Machine m;
+  Program& p = m.program();
+  platform::Pc& pc = m.pc();
   p.g().init_mode();
   pc.console().gotoxy(10, 3);
   pc.write_char_attr('A', 0x1E);

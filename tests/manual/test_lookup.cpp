@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The lookup end to end, headless: what each entry shows, where each key
 // leads and what the prompt row holds afterwards.
 
@@ -8,8 +9,7 @@
 #include "../support/harness.h"
 #include "console_cells.h"
 #include "deck/panel.h"
-#include "deck/shuffle.h"
-#include "platform/headless/headless_backend.h"
+#include "support/known_deals.h"
 
 namespace corvalet::manual {
 namespace {
@@ -38,12 +38,11 @@ std::string PromptShown(const RunResult& r) {
 
 // The panel of `card` with both texts, drawn alone on a blank screen.
 std::vector<std::uint8_t> ReferencePanel(int card) {
-  platform::Pc pc(platform::headless::make_headless_backend({}), {});
-  Program p{pc};
-  p.g().init_mode();
-  p.state.Positive = 3;
-  deck::Hea(p, card);
-  return {pc.gfx().pixels().begin(), pc.gfx().pixels().end()};
+  corvalet::testing::Machine m;
+  m.gfx().init_mode();
+  m.state().Positive = 3;
+  deck::Hea(m.program(), card);
+  return m.screen();
 }
 
 // The attribute and challenge rows, x 230 to the frame, y 240 to 447.
@@ -101,12 +100,15 @@ TEST_P(OutOfRange, ShowsNothingAndAsksAgain) {
   EXPECT_EQ(PromptShown(r), PromptRow(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, OutOfRange, ::testing::Values("45", "0", "00", "99"));
+INSTANTIATE_TEST_SUITE_P(Entries, OutOfRange, ::testing::Values("45", "0", "00", "99"),
+                         [](const auto& param_info) {
+                           return "Typed" + std::string(param_info.param);
+                         });
 
 TEST(ManualLookup, PreviousCardIsTheLastOneRevealedInAReading) {
   // Star spread, position A revealed, back to the main menu, then the lookup.
   const RunResult r = run_script("key x\nkey a\nkey a\nkey x\nkey esc\nkey l\n");
-  const int revealed = deck::deal_for_time(1000000).cards[0];
+  const int revealed = corvalet::testing::known_deal(1000000).cards[0];
   EXPECT_EQ(r.state.CardNo, revealed);
   EXPECT_EQ(PromptShown(r), PromptRow(revealed));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The lookup entered in mouse mode: keyboard only, cursor hidden throughout,
 // and Esc back to the mouse main menu.
 
@@ -5,12 +6,9 @@
 
 #include <memory>
 
-#include "core/program.h"
 #include "devices/input.h"
 #include "manual/lookup.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/script.h"
-#include "platform/pc.h"
+#include "support/machine.h"
 
 namespace corvalet::manual {
 namespace {
@@ -45,17 +43,14 @@ class WatchedBackend final : public platform::Backend {
 };
 
 TEST(MouseMode, ClicksDoNothingAndEscReturnsToTheMouseMenu) {
-  auto parsed = platform::headless::parse_script(
-      "click 300 300\nclick 600 30\ntext 44\nkey enter\nclick 100 100\nkey x\nclick 320 "
-      "140\nkey esc\n");
-  ASSERT_TRUE(parsed.error.empty());
   CursorLog log;
-  platform::PcSettings settings;
-  settings.mouse_driver = true;
-  platform::Pc pc(std::make_unique<WatchedBackend>(
-                      platform::headless::make_headless_backend(std::move(parsed.commands)), log),
-                  settings);
-  Program p{pc};
+  corvalet::testing::Machine m(
+      {.mouse = true},
+      std::make_unique<WatchedBackend>(corvalet::testing::script_backend(
+                                           "click 300 300\nclick 600 30\ntext 44\nkey "
+                                           "enter\nclick 100 100\nkey x\nclick 320 140\nkey esc\n"),
+                                       log));
+  Program& p = m.program();
   p.g().init_mode();
   ASSERT_TRUE(devices::mouse_test(p));
   p.state.mouseyn = 1;

@@ -1,9 +1,10 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # MUSIC with real player processes: start, replace, stop, and a stale record
 # naming a process that is not ours to stop. The player writes to /dev/null
 # through the synthesiser's file driver, so no sound device is needed.
 set -u
-MUSIC="$CORVALET_BUILD/music/MUSIC"
+MUSIC="$CORVALET_BUILD/libexec/corvalet/MUSIC"
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work" CORVALET_AUDIO_DRIVER=file
 unset CORVALET_TUNES CORVALET_SOUNDFONT
@@ -39,7 +40,7 @@ expect_players() {  # count, what
   [[ $found -eq $1 ]] || fail "$2: $found players running, expected $1"
 }
 
-[[ -x $MUSIC && -x $CORVALET_BUILD/music/corvalet-player && -f $CORVALET_BUILD/music/SBSIM ]] ||
+[[ -x $MUSIC && -x ${MUSIC%/*}/corvalet-player && -f ${MUSIC%/*}/SBSIM ]] ||
   { echo "FAIL: build the MUSIC target first"; exit 1; }
 
 # Start: exactly one player, and it is the one recorded.

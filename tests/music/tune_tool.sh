@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The tune compiler refuses sources that would not loop cleanly or that it
 # cannot read, and compiles a good one to a MIDI file of the right length.
 set -u
@@ -27,6 +28,10 @@ cases=(
   "phrase x = @x\na: @x\nb: C4 w|||nest too deeply"
   "a: @nothing\nb: C4 w|||unknown phrase"
   "a: C4 w\nb: C4 w\nc: C4 w|||unknown line start"
+  "a: v60 < C4 w | E4 w |\nb: C3 w | r w |||crescendo with no level to end on"
+  "a: v90 < C4 w | v60 E4 w |\nb: C3 w | r w |||crescendo from v90 to v60"
+  "a: v90 > C4 w | v90 E4 w |\nb: C3 w | r w |||diminuendo from v90 to v90"
+  "a: v60 < C4 h < D4 h | v90 E4 w |\nb: C3 w | r w |||inside an open hairpin"
 )
 for entry in "${cases[@]}"; do
   body=${entry%%|||*}
@@ -42,5 +47,34 @@ for entry in "${cases[@]}"; do
   fi
   rm -f "$work/case.mid"
 done
-[[ $failures -eq 0 ]] && echo "tune tool: ${#cases[@]} cases passed"
+# Dynamics: a hairpin steps its notes evenly by time from the level before it
+# to the next level, rests included in the time; an accent lifts one note (or
+# chord) above the level it falls on, up to the top of the range.
+# source body of part a | its note-on velocities in order
+dynamics=(
+  "v60 < C4 q D4 E4 F4 | v100 G4 w|||60 70 80 90 100"
+  "v100 > C4 h r q E4 q | v60 G4 w|||100 70 60"
+  "v80 C4 q D4! E4+G4! q F4 | v120 G4! w|||80 94 94 94 80 127"
+  "v50 < C4 q D4 v70 E4 h | v90 > F4 q G4 A4 B4 | v30 C4 w|||50 60 70 90 75 60 45 30"
+)
+for entry in "${dynamics[@]}"; do
+  body=${entry%%|||*}
+  expected=${entry##*|||}
+  printf '%s\na: %s\nb: C3 w | r w |\n' "$head" "$body" >"$work/case.txt"
+  got=$(python3 - "$tool" "$work/case.txt" <<'PY' 2>&1
+import pathlib, sys
+sys.path.insert(0, str(pathlib.Path(sys.argv[1]).parent))
+import make_tunes
+tune = make_tunes.read_source(pathlib.Path(sys.argv[2]).read_text())
+events, _ = make_tunes.voice_events(tune, tune.voices["a"])
+print(" ".join(str(data[2]) for _, order, data in sorted(events) if order == 1))
+PY
+)
+  if [[ $got != "$expected" ]]; then
+    echo "FAIL: velocities of '$body': expected '$expected', got '$got'"
+    failures=$((failures + 1))
+  fi
+done
+
+[[ $failures -eq 0 ]] && echo "tune tool: ${#cases[@]} source cases and ${#dynamics[@]} dynamics cases passed"
 exit $((failures > 0))

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The committed .mid files are what the tune sources compile to.
 set -u
 if ! command -v python3 >/dev/null; then

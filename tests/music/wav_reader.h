@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Just enough of a WAV reader to check what the synthesiser rendered.
 #pragma once
 

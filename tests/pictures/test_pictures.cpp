@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The committed pictures and the PNG <-> picture conversion of the tools.
 
 #include <gtest/gtest.h>

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless input script.
 
 #include <gtest/gtest.h>
 
 #include "platform/headless/script.h"
+#include "support/harness.h"
 
 namespace corvalet::platform::headless {
 namespace {
@@ -34,6 +36,17 @@ TEST(Script, NamesTheFirstBadLine) {
                           "press now", "jump", "snap", "key f13", "click 1 2 3"}) {
     const auto s = parse_script(std::string("key q\n") + bad + "\n");
     EXPECT_NE(s.error.find("line 2"), std::string::npos) << bad;
+  }
+}
+
+// A test whose script has a typing error must fail on it, not run whatever
+// parsed and compare the leftovers.
+TEST(Script, ATestScriptThatDoesNotParseFailsTheTestWithItsBadLine) {
+  try {
+    testing::run_script("key x\nkey nosuchkey\nkey q\n");
+    ADD_FAILURE() << "the bad script ran";
+  } catch (const testing::ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
   }
 }
 

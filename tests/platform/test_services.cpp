@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // BIOS and DOS services as the program uses them.
 
 #include <gtest/gtest.h>

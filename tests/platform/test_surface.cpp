@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing semantics the screens rely on.
 
 #include <gtest/gtest.h>

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the paper must receive, written out here from the quoted texts of the
 // printouts and the card catalogue's print lines, without the printout code.
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ struct ExpectedSpread {
   std::vector<std::string> headings;  // whole, line ends included
   std::string notice_end = "\n\n\r";
 };
+
+// How a test names the spread it reports.
+inline void PrintTo(const ExpectedSpread& s, std::ostream* out) {
+  *out << "the printout of spread " << s.key;
+}
 
 // Every heading but the Daily one ends in a space and "\n\r".
 inline std::vector<std::string> one_line_headings(std::vector<std::string> texts) {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program printing through a print server of its own: a throwaway
 # scheduler on 127.0.0.1, a queue whose device keeps each job in a file, a
 # reading printed through "cups:capture" and through the default queue

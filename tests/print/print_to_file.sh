@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program, headless, printing a Star reading: to a file (two
 # sessions append two identical printouts), to a path that cannot be opened
 # and to /dev/full (both end on the printer error screen, which a key clears

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The print request: three status reads with their own tests, then the
 // printout or the printer error screen, and the menu it goes back into.
 
@@ -5,11 +6,9 @@
 
 #include <array>
 
-#include "core/program.h"
-#include "deck/shuffle.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/script.h"
 #include "print/check_print.h"
+#include "support/known_deals.h"
+#include "support/machine.h"
 #include "support/recording_printer.h"
 
 namespace corvalet {
@@ -30,21 +29,22 @@ struct StatusCase {
 // error screen's wait.
 class PrintRequest : public ::testing::Test {
  protected:
-  PrintRequest()
-      : pc_(platform::headless::make_headless_backend(
-                platform::headless::parse_script("key x\nkey y\n").commands),
-            {}) {
+  PrintRequest() {
     pc_.gfx().init_mode();
-    pc_.attach_printer(testing::recording_printer(log_));
-    const auto deal = deck::deal_for_time(1000000);
+    const auto deal = testing::known_deal(1000000);
     program_.state.CardNumber = deal.cards;
     program_.state.P = deal.orientations;
     program_.state.SendBack = 14;
   }
   std::shared_ptr<PrinterLog> log_ = std::make_shared<PrinterLog>();
-  platform::Pc pc_;
-  Program program_{pc_};
+  testing::Machine machine_{{.printer = testing::recording_printer(log_)}, "key x\nkey y\n"};
+  platform::Pc& pc_ = machine_.pc();
+  Program& program_ = machine_.program();
 };
+
+void PrintTo(const StatusCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class StatusSequence : public PrintRequest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -100,13 +100,10 @@ TEST(PrinterError, GoesBackToThePositionMenuOfTheRequestsMode) {
        {Case{1, ScreenId::PositionMouse}, Case{3, ScreenId::PositionMouse},
         Case{11, ScreenId::PositionMouse}, Case{12, ScreenId::PositionKeyboard},
         Case{14, ScreenId::PositionKeyboard}, Case{22, ScreenId::PositionKeyboard}}) {
-    platform::Pc pc(platform::headless::make_headless_backend(
-                        platform::headless::parse_script("key x\n").commands),
-                    {});
-    pc.gfx().init_mode();
-    Program program{pc};
-    program.state.SendBack = c.send_back;
-    EXPECT_EQ(print::CheckPrint(program), c.menu) << c.send_back;
+    testing::Machine m({}, "key x\n");
+    m.gfx().init_mode();
+    m.state().SendBack = c.send_back;
+    EXPECT_EQ(print::CheckPrint(m.program()), c.menu) << c.send_back;
   }
 }
 

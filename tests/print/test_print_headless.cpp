@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Printing from a keyboard reading of the whole program, headless, through
 // the real channels: to a file, to a path that cannot be written, and to a
 // device that takes nothing.
@@ -7,11 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "deck/shuffle.h"
 #include "expected_printouts.h"
 #include "platform/printers/channel.h"
 #include "platform/surface.h"
 #include "support/harness.h"
+#include "support/known_deals.h"
 
 namespace corvalet {
 namespace {
@@ -22,7 +23,7 @@ constexpr const char* kStarReading = "key x\nkey a\n";
 
 testing::RunResult run(const std::string& script, const std::string& printer_setting) {
   testing::RunOptions options;
-  options.clock = kClock;
+  options.clock_s = kClock;
   options.music = false;
   options.printer = platform::open_printer_channel(printer_setting);
   return testing::run_script(script, std::move(options));
@@ -65,7 +66,7 @@ TEST_F(PrintHeadless, ToAFileLeavesTheScreenAsItWas) {
   const auto r = run(std::string(kStarReading) + "key p\n", paper.string());
   EXPECT_EQ(r.exit_code, 3);
   EXPECT_EQ(r.screen, reading_.screen);
-  const auto deal = deck::deal_for_time(kClock);
+  const auto deal = testing::known_deal(kClock);
   const auto& star = testing::expected_spreads()[1];
   ASSERT_EQ(star.key, 'A');
   const std::string one = testing::expected_printout(star, deal.cards, deal.orientations);
@@ -79,6 +80,10 @@ struct Unprintable {
   const char* name;
   std::string setting;  // relative to the test's folder when it does not start with '/'
 };
+
+void PrintTo(const Unprintable& u, std::ostream* out) {
+  *out << u.name << " (" << u.setting << ")";
+}
 
 class ErrorScreen : public PrintHeadless, public ::testing::WithParamInterface<Unprintable> {
  protected:
@@ -99,7 +104,7 @@ TEST_P(ErrorScreen, ShowsTheMessageUntilAKeyThenTheMenuGoesOn) {
   EXPECT_EQ(erased.screen, reading_.screen);
 
   // Back in the keyboard position menu: A reveals the first position.
-  const auto deal = deck::deal_for_time(kClock);
+  const auto deal = testing::known_deal(kClock);
   const auto revealed = run(request + "key y\nkey a\n", setting());
   EXPECT_EQ(revealed.state.CardNo, deal.cards[0]);
   EXPECT_EQ(revealed.state.Positive, deal.orientations[0]);
@@ -120,14 +125,14 @@ constexpr const char* kDailyByMouse = "key x\nclick 380 43\nclick 40 27\n";
 testing::RunResult run_mouse(const std::string& script, const std::string& printer_setting) {
   testing::RunOptions options;
   options.mouse = true;
-  options.clock = kClock;
+  options.clock_s = kClock;
   options.music = false;
   options.printer = platform::open_printer_channel(printer_setting);
   return testing::run_script(script, std::move(options));
 }
 
 TEST_F(PrintHeadless, FromTheMouseMenu) {
-  const auto deal = deck::deal_for_time(kClock);
+  const auto deal = testing::known_deal(kClock);
   const auto paper = dir_.path() / "paper.txt";
   const auto printed = run_mouse(kDailyByMouse, paper.string());
   EXPECT_EQ(printed.state.SendBack, 2);

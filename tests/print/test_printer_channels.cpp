@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The printer channels behind the platform layer: the status byte each one
 // reports and whether a printout reaches it in full.
 

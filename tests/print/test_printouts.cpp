@@ -1,13 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The printouts byte for byte: every spread from a real keyboard reading, the
 // 3-card layout worked through line by line, and two printouts in a row.
 
 #include <gtest/gtest.h>
 
-#include "deck/shuffle.h"
 #include "expected_printouts.h"
-#include "platform/headless/headless_backend.h"
 #include "print/printout.h"
 #include "support/harness.h"
+#include "support/known_deals.h"
 #include "support/recording_printer.h"
 
 namespace corvalet {
@@ -21,7 +21,7 @@ constexpr std::int64_t kClock = 1000000;
 
 testing::RunResult run_with_log(const std::string& script, const std::shared_ptr<PrinterLog>& log) {
   testing::RunOptions options;
-  options.clock = kClock;
+  options.clock_s = kClock;
   options.music = false;
   options.printer = testing::recording_printer(log);
   return testing::run_script(script, std::move(options));
@@ -35,7 +35,7 @@ class EverySpread : public ::testing::TestWithParam<ExpectedSpread> {};
 
 TEST_P(EverySpread, PrintsTheWholeDealAsStoredWithNothingAround) {
   const ExpectedSpread& spread = GetParam();
-  const auto deal = deck::deal_for_time(kClock);
+  const auto deal = testing::known_deal(kClock);
   auto log = std::make_shared<PrinterLog>();
   // The cards are never turned over on screen: the printout covers them all.
   const auto r = run_with_log(
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Printouts, EverySpread, ::testing::ValuesIn(testing::ex
                          [](const auto& param_info) { return describe(param_info.param); });
 
 TEST(Printouts, TwoInARowFollowEachOtherWithNothingBetween) {
-  const auto deal = deck::deal_for_time(kClock);
+  const auto deal = testing::known_deal(kClock);
   auto log = std::make_shared<PrinterLog>();
   const auto r = run_with_log("key x\nkey a\nkey p\nkey p\nkey q\n", log);
   ASSERT_EQ(r.exit_code, 0);
@@ -68,17 +68,14 @@ TEST(Printouts, TwoInARowFollowEachOtherWithNothingBetween) {
 // A Program of its own, for printouts of a reading set by hand.
 class DirectPrint : public ::testing::Test {
  protected:
-  DirectPrint() : pc_(platform::headless::make_headless_backend({}), {}) {
-    pc_.attach_printer(testing::recording_printer(log_));
-  }
   std::string print(std::int32_t send_back) {
     program_.state.SendBack = send_back;
     EXPECT_TRUE(print::Print(program_));
     return log_->bytes;
   }
   std::shared_ptr<PrinterLog> log_ = std::make_shared<PrinterLog>();
-  platform::Pc pc_;
-  Program program_{pc_};
+  testing::Machine machine_{{.printer = testing::recording_printer(log_)}};
+  Program& program_ = machine_.program();
 };
 
 // The paper as it comes out: a line feed starts a line, a carriage return

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program in a bad environment, one row at a time: pictures missing,
 # empty, cut short, too long, of absurd sizes or not files at all; PATH empty,
 # unset, huge or odd; COMSPEC empty or wrong; a music program that fails, crashes or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What must hold for any input at all to two of the readers that take bytes
 // from outside: picture files and input scripts (music_line_checks.h has the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What must hold for any command line the music program is handed. Returns an
 // empty string when all is well, else what went wrong; the fuzzer runs it on

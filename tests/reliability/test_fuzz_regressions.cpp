@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every input that ever broke one of the readers of outside bytes, and the
 // fuzzers' seeds, run through the same checks the fuzzers make. A new crash
 // from a fuzzer goes into crashes/<target>/ as it is and is replayed here in

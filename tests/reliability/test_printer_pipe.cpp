@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Print to file pointed at a pipe, as a user does to hand printouts to
 // another program: when that program goes away in the middle of a printout,
 // the reading must get the printer error and go on. A write to a pipe nobody

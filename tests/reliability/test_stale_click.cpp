@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A click made while a page waits for a key does nothing then, and must not
 // act later either: the user clicked at a page that ignores clicks, pressed a
 // key to leave it, and expects the menu as it was, not the click carried out

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """A print server whose one queue goes away between its status and a job.
 
 The first STATUS_READS status requests (Get-Printer-Attributes; default 3,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Reads back a print-to-file output: one printout after another, each a
 // spread's title line, every position's heading with a whole card block, the

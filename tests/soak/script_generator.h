@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Random input scripts for the headless program: keys of every kind, typed
 // text, clicks and pointer moves anywhere on the screen, bare presses and

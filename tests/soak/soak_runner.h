@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Runs the whole program in-process on the headless backend and watches it:
 // which script lines it was handed, how much heap and resident memory it
@@ -28,13 +29,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/run.h"
-#include "core/program.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
-#include "platform/pc.h"
 #include "platform/printers/channel.h"
-#include "support/harness.h"
+#include "support/machine.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -141,7 +139,7 @@ struct RunSetup {
   bool mouse = false;
   bool music = false;                  // a recording MUSIC program and SBSIM on PATH
   std::optional<std::string> printer;  // CORVALET_PRINTER; no printer at all when empty
-  std::int64_t clock = 1000000;
+  std::int64_t clock_s = 1000000;
   std::size_t warm_up = 2000;  // actions before the early stretch begins
   std::size_t window = 3000;   // actions in the early and in the late stretch
 };
@@ -334,39 +332,29 @@ inline RunFigures drive(const std::string& script, const RunSetup& setup) {
     figures.exception = "the generated script does not parse: " + parsed.error;
     return figures;
   }
-  testing::TempDir tmp;
-  const auto log = tmp.path() / "music.log";
-  const std::string path_env = testing::prepare_music_path(tmp.path(), setup.music);
-  const auto old_cwd = std::filesystem::current_path();
-  std::filesystem::current_path(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures");
-
   PaintedStack stack(kProgramStack);
   stack.run([&] {
     try {
-      platform::PcSettings settings;
-      settings.mouse_driver = setup.mouse;
-      settings.frozen_time = setup.clock;
-      settings.path = path_env;
       auto watcher = std::make_unique<detail::Watcher>(
           platform::headless::make_headless_backend(parsed.commands), parsed.commands, setup,
           figures, stack);
       detail::Watcher* w = watcher.get();
+      testing::MachineSetup machine_setup{
+          .mouse = setup.mouse, .clock_s = setup.clock_s, .music = setup.music};
+      if (setup.printer) machine_setup.printer = platform::open_printer_channel(setup.printer);
       // The machine holds the whole screen; on the heap it leaves the stack
       // figures to the program.
-      auto pc = std::make_unique<platform::Pc>(std::move(watcher), settings);
-      if (setup.printer) pc->attach_printer(platform::open_printer_channel(setup.printer));
-      Program program{*pc};
-      figures.exit_code = app::run_program(program);
+      auto machine =
+          std::make_unique<testing::Machine>(std::move(machine_setup), std::move(watcher));
+      figures.exit_code = machine->run();
       w->finish();
+      figures.music = machine->music();
     } catch (const std::exception& e) {
       figures.exception = e.what();
     } catch (...) {
       figures.exception = "an exception that is not a std::exception";
     }
   });
-  std::filesystem::current_path(old_cwd);
-  std::ifstream in(log);
-  for (std::string line; std::getline(in, line);) figures.music.push_back(line);
   return figures;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Random input for a long time, in-process: the program must not crash, must
 // end only when its input says so, must keep its heap, resident memory and
 // stack flat however long it runs, and every printout must come out whole.
@@ -158,7 +159,7 @@ TEST(Soak, RandomInputInBothModesStaysWellAndFlat) {
     setup.mouse = mouse;
     setup.music = true;
     setup.printer = printouts;
-    setup.clock = 1000000 + static_cast<std::int64_t>(seed);
+    setup.clock_s = 1000000 + static_cast<std::int64_t>(seed);
     const std::string script = gen.script(long_run, Quits::Never);
     const auto f = drive(script, setup);
     const std::string name =
@@ -177,7 +178,7 @@ TEST(Soak, RandomInputInBothModesStaysWellAndFlat) {
     setup.mouse = run % 2 == 1;
     setup.music = run % 4 == 0;
     setup.printer = printouts;
-    setup.clock = 1000000 + run * 7919;
+    setup.clock_s = 1000000 + run * 7919;
     const std::size_t lines = std::uniform_int_distribution<std::size_t>(300, 4000)(lengths);
     const std::string script = gen.script(lines, Quits::Sometimes);
     const auto f = drive(script, setup);

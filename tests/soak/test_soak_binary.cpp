@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program, as a user's environment starts it: headless from a
 // generated script, printing to a file, with a music program on PATH. Long
 // runs must peak at the resident memory of short ones, every run must end

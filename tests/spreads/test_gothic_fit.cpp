@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every text drawn in the stroked font ends inside the text area (x <= 634).
 
 #include <gtest/gtest.h>

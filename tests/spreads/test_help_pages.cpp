@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Slot layout and lengths of the help pages, the information page
 // and the notice texts.
 

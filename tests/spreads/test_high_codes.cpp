@@ -1,13 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Character codes 128 to 255 (Alt and the keypad) mean nothing to any menu.
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 
-#include "app/run.h"
-#include "core/program.h"
-#include "platform/headless/headless_backend.h"
+#include "support/machine.h"
 
 namespace corvalet {
 namespace {
@@ -36,19 +34,10 @@ class RawKeysFirst final : public platform::Backend {
 };
 
 std::vector<std::uint8_t> screen_after(std::deque<platform::KeyStroke> keys, const char* rest) {
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures");
-  auto parsed = platform::headless::parse_script(rest);
-  platform::PcSettings settings;
-  settings.frozen_time = 1000000;
-  platform::Pc pc(
-      std::make_unique<RawKeysFirst>(
-          std::move(keys), platform::headless::make_headless_backend(std::move(parsed.commands))),
-      settings);
-  Program program{pc};
-  EXPECT_EQ(app::run_program(program), 3);
-  std::filesystem::current_path(old);
-  return {pc.gfx().pixels().begin(), pc.gfx().pixels().end()};
+  testing::Machine m({.music = false}, std::make_unique<RawKeysFirst>(
+                                           std::move(keys), testing::script_backend(rest)));
+  EXPECT_EQ(m.run(), 3);
+  return m.screen();
 }
 
 TEST(HighCodes, AreIgnoredOnTheMainMenuAndInAReading) {

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Mouse mode: the cells the clicks hit, and whole readings by clicks.
 
 #include <gtest/gtest.h>
 
 #include "catalogue/spreads.h"
-#include "deck/shuffle.h"
 #include "spreads/mouse_cells.h"
 #include "support/harness.h"
+#include "support/known_deals.h"
 #include "support/recording_printer.h"
 
 namespace corvalet {
@@ -97,7 +98,7 @@ testing::RunResult run_mouse(const std::string& script) {
 constexpr std::int64_t kClock = 1000000;
 
 TEST(MouseReadings, AWholeReadingByClicks) {
-  const auto deal = deck::deal_for_time(kClock);
+  const auto deal = testing::known_deal(kClock);
   // Star spread, card C, dismiss, card E, dismiss, help, back, Esc Main, Q. Quit.
   const auto r = run_mouse(
       "key x\nclick 50 43\nclick 470 350\nclick 10 10\nclick 520 250\nclick 300 300\n"

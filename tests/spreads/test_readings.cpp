@@ -1,11 +1,10 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole readings from the keyboard, run headless with a frozen clock.
 
 #include <gtest/gtest.h>
 
-#include "catalogue/spreads.h"
-#include "deck/layouts.h"
-#include "deck/shuffle.h"
 #include "support/harness.h"
+#include "support/known_deals.h"
 #include "support/recording_printer.h"
 
 namespace corvalet {
@@ -24,7 +23,7 @@ bool colour_in_row(const testing::RunResult& r, int x0, int x1, int y0, int y1, 
 }
 
 TEST(Readings, CelticCrossRoadOfOneReading) {
-  const auto deal = deck::deal_for_time(kClock);
+  const auto deal = testing::known_deal(kClock);
   auto log = std::make_shared<testing::PrinterLog>();
   RunOptions o;
   o.printer = std::make_unique<testing::RecordingPrinter>(log);
@@ -51,7 +50,7 @@ TEST(Readings, CelticCrossRoadOfOneReading) {
 }
 
 TEST(Readings, RevealShowsHeadingAndTextsInTheOrientationsColour) {
-  const auto deal = deck::deal_for_time(kClock);
+  const auto deal = testing::known_deal(kClock);
   const auto r = run_script("key x\nkey b\nkey c\n");  // ends while the card is shown
   EXPECT_EQ(r.exit_code, 3);
   const int colour = deal.orientations[2] == 1 ? 15 : 14;
@@ -75,6 +74,10 @@ struct IgnoredKeys {
   const char* before;
   const char* keys;
 };
+
+void PrintTo(const IgnoredKeys& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class IgnoredKeysTest : public ::testing::TestWithParam<IgnoredKeys> {};
 
@@ -123,7 +126,7 @@ TEST(Readings, SameSpreadTwiceDealsAgainWithItsTune) {
   EXPECT_EQ(r.music,
             (std::vector<std::string>{"MUSIC /Q /START:1", "MUSIC /Q /STOP", "MUSIC /Q /START:11",
                                       "MUSIC /Q /STOP", "MUSIC /Q /START:11"}));
-  EXPECT_EQ(r.state.CardNo, deck::deal_for_time(kClock).cards[0]);
+  EXPECT_EQ(r.state.CardNo, testing::known_deal(kClock).cards[0]);
 }
 
 TEST(Readings, HelpPageRestoresTheLayoutAndKeepsTheCardArea) {
@@ -139,44 +142,6 @@ TEST(Readings, EscAfterARevealReturnsToTheReadingFirst) {
   EXPECT_EQ(r.state.opt, 4) << "still in the French Cross";
   const auto again = run_script("key x\nkey h\nkey a\nkey esc\nkey esc\nkey q\n");
   EXPECT_EQ(again.exit_code, 0);
-}
-
-TEST(Deal, IsPureInTheLow16BitsOfTheClock) {
-  for (std::int64_t t : {0LL, 1LL, 65535LL, 1700000000LL}) {
-    const auto a = deck::deal_for_time(t);
-    const auto b = deck::deal_for_time(t + 65536);
-    EXPECT_EQ(a.cards, b.cards);
-    EXPECT_EQ(a.orientations, b.orientations);
-    for (int i = 0; i < 13; ++i) {
-      EXPECT_GE(a.cards[i], 1);
-      EXPECT_LE(a.cards[i], 44);
-      EXPECT_NE(a.cards[i], a.set_aside) << "the first card drawn is never dealt";
-      EXPECT_TRUE(a.orientations[i] == 1 || a.orientations[i] == 2);
-      for (int j = 0; j < i; ++j) EXPECT_NE(a.cards[i], a.cards[j]);
-    }
-  }
-}
-
-TEST(Layouts, OutOfRangeCodesDrawNothing) {
-  for (int code : {0, 12, -1}) EXPECT_TRUE(deck::layout(code).empty());
-  EXPECT_EQ(deck::layout(4).size(), 1u);
-  for (const auto& s : catalogue::kSpreadTable)
-    EXPECT_EQ(static_cast<int>(deck::layout(s.pattern).size()), s.position_count()) << s.prefix;
-}
-
-TEST(Catalogue, LookupsAgree) {
-  for (const auto& s : catalogue::kSpreadTable) {
-    EXPECT_EQ(catalogue::spread_by_key(s.key), &s);
-    EXPECT_EQ(catalogue::spread_by_opt(s.opt), &s);
-    EXPECT_EQ(catalogue::spread_by_opt(s.mouse_opt()), &s);
-    EXPECT_EQ(catalogue::spread_by_print_code(s.print_code), &s);
-    EXPECT_EQ(catalogue::spread_by_print_code(s.mouse_print_code()), &s);
-    EXPECT_EQ(catalogue::spread_by_pattern(s.pattern), &s);
-    for (const auto& row : catalogue::spread_bar(s)) EXPECT_EQ(row.size(), 80u) << s.prefix;
-  }
-  for (const auto& row : catalogue::manual_bar()) EXPECT_EQ(row.size(), 80u);
-  EXPECT_EQ(catalogue::spread_by_opt(12), nullptr);
-  EXPECT_EQ(catalogue::spread_by_key('L'), nullptr);
 }
 
 }  // namespace

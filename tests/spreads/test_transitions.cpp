@@ -1,14 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any number of screen changes runs in constant stack and memory.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include <filesystem>
 #include <sstream>
 
-#include "app/run.h"
-#include "core/program.h"
-#include "platform/headless/headless_backend.h"
+#include "support/machine.h"
 
 namespace corvalet {
 namespace {
@@ -49,20 +47,10 @@ TEST(Transitions, TenThousandScreenChangesNeitherGrowTheStackNorTheHeap) {
   constexpr int kCycles = 2600;  // four screen changes each
   for (int i = 0; i < kCycles; ++i) script << "key c\nkey b\nkey x\nkey z\nkey x\nkey esc\n";
   script << "key q\n";
-  auto parsed = platform::headless::parse_script(script.str());
-  ASSERT_EQ(parsed.error, "");
-  auto watching = std::make_unique<WatchingBackend>(
-      platform::headless::make_headless_backend(std::move(parsed.commands)));
+  auto watching = std::make_unique<WatchingBackend>(testing::script_backend(script.str()));
   WatchingBackend* w = watching.get();
-  const auto old_cwd = std::filesystem::current_path();
-  std::filesystem::current_path(std::filesystem::path(CORVALET_SOURCE_DIR) / "data/pictures");
-  platform::PcSettings settings;
-  settings.frozen_time = 424242;
-  platform::Pc pc(std::move(watching), settings);
-  Program program{pc};
-  const int code = app::run_program(program);
-  std::filesystem::current_path(old_cwd);
-  EXPECT_EQ(code, 0);
+  testing::Machine m({.clock_s = 424242, .music = false}, std::move(watching));
+  EXPECT_EQ(m.run(), 0);
   EXPECT_GT(w->polls_, kCycles * 6);
   EXPECT_EQ(w->deepest_, w->warm_deepest_) << "the stack went deeper after the first screens";
   EXPECT_LT(w->peak_heap_, w->warm_heap_ + 64 * 1024) << "the heap grew with the number of screens";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A printer for tests: it answers status reads from a list and keeps every
 // byte it is given, in a log the test still holds once the program owns the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 /* Asks an X window to close the way a window manager's close button does: a
    WM_DELETE_WINDOW client message. xdotool's windowclose destroys the window
    outright instead, which no program gets to answer. */

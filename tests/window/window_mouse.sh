@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Mouse mode in a real window on a virtual X server: clicks made through the X
 # server land on the same cells and cards as the headless run's clicks, so the
 # Star spread's card A comes up exactly as the headless run draws it; Q. Quit

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The program in a real window on a virtual X server: it shows exactly the
 # frames the headless run draws (scaled by a whole number, letterboxed after a
 # resize), Q at the main menu ends it with status 0, and so does the window's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared by the window tests and the idle benchmark: a virtual X server, the
 # program in a window on it, and comparisons of the window's content with the
 # frames a headless run draws. Sourced, not run (its name keeps it out of the

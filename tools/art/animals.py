@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Beasts for the card scenes, in profile, drawn with their own (x, y, size)."""
 
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The card back (67 x 92) and the side picture of the card reader (182 x 300)."""
 
 from figures import Figure

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Simple front-facing people and a horse, drawn in local units and placed on a card.
 
 A figure is 100 units tall when standing (92 seated), with the top of the head

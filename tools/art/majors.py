@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Scenes of the 22 major cards, drawn in the card's picture panel (164 x 262)."""
 
 import math

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Writes the editable SVG sources of every picture into data/art/.
 
     tools/art/make_svgs.py [out_folder] [name ...]

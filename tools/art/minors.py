@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Scenes of the suit cards (Batons 23..36, Cups 37..44) in the picture panel (164 x 262)."""
 
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Drawing helpers shared by the deck's picture sources.
 
 Everything is plain SVG text. The colours are the program's own 16 (at 0..255),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Whole-file writes for the picture tools; they read through the program's
 // own whole-file reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A small 5x7 capital font for labelling contact sheets; the tools stay free of
 // the program's own font build.

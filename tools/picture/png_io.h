@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // PNG in any colour type in, indexed PNG with the program's palette out.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // An 8-bit RGBA picture as the PNG reader hands it over, row-major, top row first.
 

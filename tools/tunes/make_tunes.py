@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Turns the tune sources (data/tunes/*.txt) into standard MIDI files.
 
 Usage:  make_tunes.py [--out DIR] [SOURCE.txt ...]
@@ -216,19 +217,50 @@ def expand(tune, tokens, transpose=0, depth=0):
             yield from expand(tune, tune.phrases[name], transpose + int(shift or 0), depth + 1)
 
 
+ACCENT = "!"
+ACCENT_VELOCITY = 14  # what an accent adds to the level it falls on
+HAIRPINS = {"<": "crescendo", ">": "diminuendo"}
+
+
+class Hairpin:
+    """A crescendo or diminuendo: the notes from its start to the next level
+    step evenly, by time, from the level before it to that next level."""
+
+    def __init__(self, kind, tick, velocity):
+        self.kind = kind
+        self.tick = tick
+        self.velocity = velocity
+        self.notes = []  # the notes it shapes, as [onset tick, velocity, accented]
+
+    def close(self, tick, velocity, where):
+        rising = velocity > self.velocity
+        if velocity == self.velocity or rising != (self.kind == "<"):
+            raise TuneError(f"{where}: {HAIRPINS[self.kind]} from v{self.velocity} to v{velocity}")
+        for note in self.notes:
+            share = (note[0] - self.tick) / (tick - self.tick) if tick > self.tick else 0
+            note[1] = round(self.velocity + (velocity - self.velocity) * share)
+
+
 def voice_events(tune, voice):
     """Returns ([(tick, order, bytes)], length_ticks) for one voice."""
-    events = []
+    notes = []  # [onset tick, velocity, accented, pitches, length]
     tick = 0
     velocity = 90
     duration = TICKS_PER_QUARTER
-    pending = None  # pitches of the note waiting for its duration
+    pending = None  # (pitches, accented) of the note waiting for its duration
+    hairpin = None
+
+    def where():
+        return f"{voice.name} at bar {tick / tune.bar_ticks + 1:.2f}"
 
     def flush(length):
         nonlocal tick
-        for pitch in pending:
-            events.append((tick, 1, bytes([0x90 | voice.channel, pitch, velocity])))
-            events.append((tick + length, 0, bytes([0x80 | voice.channel, pitch, 0])))
+        pitches, accented = pending
+        if pitches:
+            note = [tick, velocity, accented, pitches, length]
+            notes.append(note)
+            if hairpin is not None:
+                hairpin.notes.append(note)
         tick += length
 
     for token, transpose in expand(tune, voice.tokens):
@@ -248,14 +280,23 @@ def voice_events(tune, voice):
                 bar = tick / tune.bar_ticks
                 raise TuneError(f"{voice.name}: bar line at bar {bar + 1:.2f} is off the beat")
         elif token.startswith("v") and token[1:].isdigit():
-            velocity = int(token[1:])
-            if not 1 <= velocity <= 127:
+            level = int(token[1:])
+            if not 1 <= level <= 127:
                 raise TuneError(f"{voice.name}: velocity must be 1..127")
+            if hairpin is not None:
+                hairpin.close(tick, level, where())
+                hairpin = None
+            velocity = level
+        elif token in HAIRPINS:
+            if hairpin is not None:
+                raise TuneError(f"{where()}: a {HAIRPINS[token]} inside an open hairpin")
+            hairpin = Hairpin(token, tick, velocity)
         elif token == "r":
-            pending = []
+            pending = ([], False)
         else:
+            accented = token.endswith(ACCENT)
             pitches = []
-            for part in token.split("+"):
+            for part in token.removesuffix(ACCENT).split("+"):
                 pitch = parse_pitch(part)
                 if pitch is None:
                     raise TuneError(f"{voice.name}: cannot read '{token}'")
@@ -263,9 +304,18 @@ def voice_events(tune, voice):
                 if not 0 <= pitch <= 127:
                     raise TuneError(f"{voice.name}: transposed pitch out of range in {token}")
                 pitches.append(pitch)
-            pending = pitches
+            pending = (pitches, accented)
     if pending is not None:
         flush(duration)
+    if hairpin is not None:
+        raise TuneError(f"{voice.name}: {HAIRPINS[hairpin.kind]} with no level to end on")
+
+    events = []
+    for onset, level, accented, pitches, length in notes:
+        level = min(127, level + (ACCENT_VELOCITY if accented else 0))
+        for pitch in pitches:
+            events.append((onset, 1, bytes([0x90 | voice.channel, pitch, level])))
+            events.append((onset + length, 0, bytes([0x80 | voice.channel, pitch, 0])))
     return events, tick
 
 
@@ -327,7 +377,8 @@ def compile_tune(tune):
     tracks += [track_chunk(events, end_tick) for events in voice_tracks]
     header = b"MThd" + struct.pack(">IHHH", 6, 1, len(tracks), TICKS_PER_QUARTER)
     seconds = end_tick / TICKS_PER_QUARTER * microseconds_per_quarter / 1e6
-    return header + b"".join(tracks), seconds
+    velocities = sorted({data[2] for events in voice_tracks for _, order, data in events if order == 1})
+    return header + b"".join(tracks), seconds, velocities
 
 
 def main(argv):
@@ -343,7 +394,7 @@ def main(argv):
     failed = False
     for source in sources:
         try:
-            midi, seconds = compile_tune(read_source(source.read_text(encoding="utf-8")))
+            midi, seconds, velocities = compile_tune(read_source(source.read_text(encoding="utf-8")))
         except (OSError, TuneError) as error:
             print(f"{source}: {error}", file=sys.stderr)
             failed = True
@@ -352,7 +403,10 @@ def main(argv):
         out_dir.mkdir(parents=True, exist_ok=True)
         target = out_dir / (source.stem + ".mid")
         target.write_bytes(midi)
-        print(f"{target.name}: {seconds:.1f} s")
+        summary = f"{target.name}: {seconds:.1f} s"
+        if velocities:
+            summary += f", {len(velocities)} velocity levels ({velocities[0]}..{velocities[-1]})"
+        print(summary)
     return 1 if failed else 0
 
 

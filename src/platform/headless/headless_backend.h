@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // No window: input from a script, time on a virtual clock, snapshots as PNG.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/headless/png_snapshot.h"
 
 #include <png.h>

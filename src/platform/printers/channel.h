@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Chooses the printer channel from the CORVALET_PRINTER setting:
 //   unset or empty  /dev/lp0 when it exists, else the default print queue

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A print queue of the print server, through libcups. Each printout is one
 // job, sent as plain text so that the server's filters can render it for any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A parallel port such as /dev/lp0, or any other character device taken as a
 // plain printer stream.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The Linux lp driver's status register, as the BIOS printer service reports it.
 

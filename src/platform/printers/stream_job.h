@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // One printout written to an open descriptor, remembering whether every byte
 // got there.

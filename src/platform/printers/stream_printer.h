@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A printer reached through a path that takes a printout as a byte stream: a
 // device or a file. Each kind says how its status reads and how a job opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Where the 640 x 480 frame sits in a window of any size, and back.
 

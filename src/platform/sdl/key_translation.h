@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Turns SDL keyboard events into the desktop key events whose keystrokes the
 // platform's keyboard rules decide.

@@ -1,14 +1,19 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every tune, rendered offline with the player's own sound settings: it plays,
 // it lasts as long as its MIDI file says, and a second pass follows the first
-// without a gap, which is what the player's looping relies on.
+// without a gap, which is what the player's looping relies on; nor does the
+// music itself fall into a hole where it starts again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
+#include "loudness.h"
 #include "music/locations.h"
 #include "music/midi_length.h"
 #include "music/offline_render.h"
@@ -26,6 +31,8 @@ constexpr double kLongestReleaseSeconds = 15.0;  // bells and reverb ringing on 
 constexpr int kSlices = 8;                       // no eighth of a tune may be silent
 constexpr int kAudibleSample = 300;              // about -40 dB below full scale
 constexpr int kFullScale = 32767;
+constexpr double kLoopWindowSeconds = 1.0;    // either side of the loop point
+constexpr double kDeepestDipAtLoopLu = 20.0;  // below the tune's own loudness
 
 fs::path soundfont() {
   std::string error;
@@ -87,6 +94,24 @@ TEST_P(TuneRender, PlaysForItsLengthAndLoopsCleanly) {
     return std::abs(static_cast<int>(sample)) >= kFullScale;
   });
   EXPECT_EQ(clipped, 0) << "the tune is too loud and clips";
+
+  // 400 ms windows across the loop point of the two-pass render, against the
+  // loudness of the whole second pass.
+  const std::span<const std::int16_t> two(twice.samples);
+  const std::size_t pass = tune_samples;
+  const auto window = static_cast<std::size_t>(kLoopWindowSeconds * twice.sample_rate) *
+                      static_cast<std::size_t>(twice.channels);
+  ASSERT_LE(2 * pass, two.size());
+  const double level =
+      music_test::integrated_lufs(two.subspan(pass, pass), twice.channels, twice.sample_rate);
+  const auto blocks = music_test::block_powers(two.subspan(pass - window, 2 * window),
+                                               twice.channels, twice.sample_rate, 400, 100);
+  ASSERT_FALSE(blocks.empty());
+  const double quietest =
+      music_test::power_to_lufs(*std::min_element(blocks.begin(), blocks.end()));
+  EXPECT_GT(quietest, level - kDeepestDipAtLoopLu)
+      << "the music drops to " << quietest << " LUFS where it loops, against " << level
+      << " LUFS for the tune";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTunes, TuneRender, ::testing::Range(1, music::kTuneCount + 1),

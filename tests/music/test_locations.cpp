@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "music/locations.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ class FindTune : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("corvalet-locations-" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "exe" / "tunes");
+    fs::create_directories(root_ / "tunes");
     fs::create_directories(root_ / "env");
   }
   void TearDown() override { fs::remove_all(root_); }
@@ -28,8 +29,8 @@ class FindTune : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(FindTune, PrefersTheFolderBesideTheProgramThenTheVariable) {
-  const fs::path beside = put(root_ / "exe" / "tunes", 3);
+TEST_F(FindTune, PrefersTheInstalledFolderThenTheVariable) {
+  const fs::path installed = put(root_ / "tunes", 3);
   put(root_ / "env", 3);
   const fs::path listed = put(root_ / "env", 4);
   const std::string env = (root_ / "env").string();
@@ -40,12 +41,12 @@ TEST_F(FindTune, PrefersTheFolderBesideTheProgramThenTheVariable) {
     fs::path expected;  // empty: not found
   };
   const Case cases[] = {
-      {3, env.c_str(), beside}, {4, env.c_str(), listed}, {4, nullptr, {}}, {4, "", {}},
+      {3, env.c_str(), installed}, {4, env.c_str(), listed}, {4, nullptr, {}}, {4, "", {}},
       {5, env.c_str(), {}},
   };
   for (const Case& c : cases) {
     std::string error;
-    const auto found = music::find_tune(c.tune, root_ / "exe", c.tunes_env, error);
+    const auto found = music::find_tune(c.tune, root_ / "tunes", c.tunes_env, error);
     EXPECT_EQ(found.value_or(fs::path()), c.expected) << "tune " << c.tune;
     EXPECT_EQ(found.has_value(), error.empty()) << error;
   }
