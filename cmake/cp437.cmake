@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The table from Unicode to code page 437 is written at build time from the
 # same console-data table the font conversion checks its glyphs against.
 add_executable(cp437gen ${CMAKE_SOURCE_DIR}/tools/cp437gen.cpp)

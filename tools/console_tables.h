@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Readers for console-data's gzipped tables, shared by the build-time
 // generators. Any unreadable input ends the build with a message.

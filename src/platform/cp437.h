@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Code page 437, the character set of the screen, the printer and the keyboard
 // buffer, as reached from Unicode. No window system in here: every backend

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What a desktop keyboard's events become in the PC keyboard buffer. The
 // window system's names for keys are turned into DesktopKeyEvent by each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Unicode into code page 437, and typed characters into keystrokes: the rules
 // every backend that receives text shares.
 

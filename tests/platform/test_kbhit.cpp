@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // kbhit and the INT 16h read agree on which keys are there to read.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the window's keyboard events become in the PC keyboard buffer: each
 // case is the run of SDL events a desktop sends for what the user did.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Real keys on other keyboard layouts, typed through the X server's test
 # extension into the window: characters beyond ASCII reach the program at
 # their code page 437 places (a typed character ends an "any key" wait, and
