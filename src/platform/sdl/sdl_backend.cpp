@@ -12,6 +12,7 @@
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/surface.h"
 
 namespace corvalet::platform {
@@ -47,6 +48,9 @@ class SdlBackend final : public Backend {
     window_.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.width, size.height, SDL_WINDOW_RESIZABLE));
     if (!window_) fail("cannot open a window");
+    // Smaller, rows of the screen would be dropped and its text break apart.
+    SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
+    set_icon();
     // No vsync: frames are shown only when they change, and waiting for the
     // display would hold up input handling for nothing.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
@@ -179,6 +183,16 @@ class SdlBackend final : public Backend {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     redraw_pending_ = true;
+  }
+
+  // The card back in the taskbar and the window switcher. A desktop that
+  // cannot take it keeps its generic icon; the program runs on.
+  void set_icon() {
+    const sdl::WindowIconImage& icon = sdl::kWindowIcon;
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
   }
 
   void create_texture() {
