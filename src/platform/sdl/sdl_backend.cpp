@@ -85,6 +85,9 @@ class SdlBackend final : public Backend {
     const std::uint64_t end_ms = now_ms() + static_cast<std::uint64_t>(std::max(duration_ms, 0));
     for (;;) {
       drain(sink);
+      // A request to close ends the pause: the program ends at once, not
+      // when the title screen's 3 s are over.
+      if (close_seen_) return;
       const std::uint64_t now = now_ms();
       if (now >= end_ms) return;
       const auto remaining_ms = static_cast<int>(
@@ -115,6 +118,7 @@ class SdlBackend final : public Backend {
   void handle(const SDL_Event& event, InputSink& sink) {
     switch (event.type) {
       case SDL_QUIT:
+        close_seen_ = true;
         sink.close_requested();
         break;
       case SDL_KEYDOWN:
@@ -227,6 +231,7 @@ class SdlBackend final : public Backend {
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> frame_argb_{};
   sdl::KeyTranslator keys_{};
   bool redraw_pending_ = false;
+  bool close_seen_ = false;
 };
 
 }  // namespace
