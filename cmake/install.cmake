@@ -13,6 +13,12 @@ if(CORVALET_APP_ID STREQUAL "org.example.Corvalet")
   set(CORVALET_APP_ID "org.example.corvalet" CACHE STRING "AppStream component id and desktop file name" FORCE)
 endif()
 set(CORVALET_HOME_URL "https://corvalet.example.org" CACHE STRING "Project home page, without a trailing slash")
+set(CORVALET_BUGS_URL "" CACHE STRING "Where users report problems (empty: the home page's /issues)")
+if(CORVALET_BUGS_URL)
+  set(CORVALET_REPORT_URL "${CORVALET_BUGS_URL}")
+else()
+  set(CORVALET_REPORT_URL "${CORVALET_HOME_URL}/issues")
+endif()
 
 # The launcher finds the rest from its own folder ($here), so the tree can be
 # moved.

@@ -16,9 +16,38 @@ constexpr const char* kDesktopDrivers[] = {"pipewire", "pulseaudio", "alsa", "sd
 constexpr int kPeriodFrames = 1024;
 constexpr int kPeriods = 8;
 
-FluidAudioDriver try_driver(fluid_settings_t* settings, fluid_synth_t* synth, const char* name) {
+// The library says why a driver failed only through its log; while a driver
+// opens, its first error is kept as the reason.
+class ErrorCapture {
+ public:
+  ErrorCapture() {
+    for (int level : {FLUID_PANIC, FLUID_ERR}) fluid_set_log_function(level, &keep, &first_);
+  }
+  ~ErrorCapture() {
+    for (int level : {FLUID_PANIC, FLUID_ERR}) fluid_set_log_function(level, nullptr, nullptr);
+  }
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+  const std::string& first() const { return first_; }
+
+ private:
+  static void keep(int, const char* message, void* data) {
+    auto& first = *static_cast<std::string*>(data);
+    if (!first.empty() || !message) return;
+    first = message;
+    while (!first.empty() && (first.back() == '.' || first.back() == ' ' || first.back() == '\n')) {
+      first.pop_back();
+    }
+  }
+  std::string first_;
+};
+
+FluidAudioDriver try_driver(fluid_settings_t* settings, fluid_synth_t* synth, const char* name,
+                            std::string& reason) {
   if (fluid_settings_setstr(settings, "audio.driver", name) != FLUID_OK) {
-    return FluidAudioDriver();  // not built into this library
+    reason = "not built into the synthesiser library";
+    return FluidAudioDriver();
   }
   if (std::string(name) == "file") {
     const char* file = std::getenv("CORVALET_AUDIO_FILE");
@@ -29,19 +58,28 @@ FluidAudioDriver try_driver(fluid_settings_t* settings, fluid_synth_t* synth, co
       fluid_settings_setstr(settings, "audio.file.type", "raw");
     }
   }
-  return FluidAudioDriver(new_fluid_audio_driver(settings, synth));
+  const ErrorCapture capture;
+  FluidAudioDriver driver(new_fluid_audio_driver(settings, synth));
+  if (!driver) reason = capture.first().empty() ? "cannot be opened" : capture.first();
+  return driver;
 }
 
 }  // namespace
 
-FluidAudioDriver open_audio_output(fluid_settings_t* settings, fluid_synth_t* synth) {
+FluidAudioDriver open_audio_output(fluid_settings_t* settings, fluid_synth_t* synth,
+                                   std::string& error) {
   fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
   fluid_settings_setint(settings, "audio.periods", kPeriods);
+  std::string reason;
   if (const char* chosen = std::getenv("CORVALET_AUDIO_DRIVER"); chosen && *chosen) {
-    return try_driver(settings, synth, chosen);
+    auto driver = try_driver(settings, synth, chosen, reason);
+    if (!driver) error = std::string(chosen) + " (from $CORVALET_AUDIO_DRIVER): " + reason;
+    return driver;
   }
+  error.clear();
   for (const char* name : kDesktopDrivers) {
-    if (auto driver = try_driver(settings, synth, name)) return driver;
+    if (auto driver = try_driver(settings, synth, name, reason)) return driver;
+    error += (error.empty() ? "" : "; ") + std::string(name) + ": " + reason;
   }
   return FluidAudioDriver();
 }

@@ -2,6 +2,8 @@
 // Opens the desktop's audio for the player.
 #pragma once
 
+#include <string>
+
 #include "music/fluid_handles.h"
 
 namespace music {
@@ -9,7 +11,8 @@ namespace music {
 // $CORVALET_AUDIO_DRIVER, if set, is the only driver tried ("file" writes to
 // $CORVALET_AUDIO_FILE, or to /dev/null: a silent output that keeps time).
 // Otherwise the sound servers first, then the bare devices. Empty when no
-// audio can be had; the player then simply ends.
-FluidAudioDriver open_audio_output(fluid_settings_t* settings, fluid_synth_t* synth);
+// audio can be had; `error` then says what each driver tried answered.
+FluidAudioDriver open_audio_output(fluid_settings_t* settings, fluid_synth_t* synth,
+                                   std::string& error);
 
 }  // namespace music

@@ -64,4 +64,16 @@ std::optional<std::filesystem::path> find_soundfont(const char* soundfont_env, s
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> audio_file(const char* audio_file_env, std::string& error) {
+  if (!audio_file_env || !*audio_file_env) return std::nullopt;
+  std::error_code failed;
+  auto absolute = std::filesystem::absolute(audio_file_env, failed);
+  if (failed) {
+    error = "cannot tell where $CORVALET_AUDIO_FILE " + std::string(audio_file_env) +
+            " lies: " + failed.message();
+    return std::nullopt;
+  }
+  return absolute;
+}
+
 }  // namespace music

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Where MUSIC finds its player, the tunes and the soundfont.
+// Where MUSIC finds its player, the tunes and the soundfont, and where the
+// file audio driver writes.
 #pragma once
 
 #include <filesystem>
@@ -28,5 +29,10 @@ std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::
 
 // $CORVALET_SOUNDFONT (soundfont_env, may be null) if set, else the Debian ones.
 std::optional<std::filesystem::path> find_soundfont(const char* soundfont_env, std::string& error);
+
+// $CORVALET_AUDIO_FILE (audio_file_env, may be null) made absolute against the
+// current folder, since the player works from the root folder; empty when
+// unset, and when the current folder cannot be had, with `error` saying so.
+std::optional<std::filesystem::path> audio_file(const char* audio_file_env, std::string& error);
 
 }  // namespace music

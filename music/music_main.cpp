@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // MUSIC: the card program's background music, driven by lines such as
-// "MUSIC /Q /START:5" and "MUSIC /Q /STOP". Returns at once; the tune plays
-// on in a detached corvalet-player.
+// "MUSIC /Q /START:5" and "MUSIC /Q /STOP". Returns at once, once the player
+// has said that it plays; the tune plays on in a detached corvalet-player.
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,11 +16,18 @@
 #include "music/options.h"
 #include "music/player_control.h"
 #include "music/runtime_dir.h"
+#include "music/start_report.h"
 
 namespace {
 
 enum class Exit : int { kOk = 0, kFailed = 1, kBadLine = 2, kUnknownTune = 3 };
 
+// A tune shorter than this restarts so often that the player does little but
+// loop, on the spot, at the cost of a good part of a core.
+constexpr double kShortestTuneSeconds = 1.0;
+
+// /Q keeps the normal output quiet, as quiet flags of other tools do; what
+// went wrong still goes to stderr.
 class Console {
  public:
   explicit Console(bool quiet) : quiet_(quiet) {}
@@ -28,7 +35,7 @@ class Console {
     if (!quiet_) std::printf("%s\n", text.c_str());
   }
   void complain(const std::string& text) const {
-    if (!quiet_) std::fprintf(stderr, "MUSIC: %s\n", text.c_str());
+    std::fprintf(stderr, "MUSIC: %s\n", text.c_str());
   }
   void usage(std::FILE* stream) const {
     const std::string_view text = music::usage_text();
@@ -41,6 +48,12 @@ class Console {
 
 int finish(Exit code) {
   return static_cast<int>(code);
+}
+
+std::string seconds_text(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", seconds);
+  return text;
 }
 
 }  // namespace
@@ -61,6 +74,17 @@ int main(int argc, char** argv) {
     if (!line.stop && !line.start_tune) return finish(Exit::kOk);
   }
 
+  // Which program asks: a launcher sets it for its program, and stops at its
+  // end only the music that program started.
+  std::optional<std::string> owner;
+  if (const char* given = std::getenv("CORVALET_MUSIC_OWNER"); given && *given) {
+    if (music::valid_owner(given)) owner = given;
+  }
+  if (line.mine && !owner) {
+    console.complain("/MINE needs $CORVALET_MUSIC_OWNER, one word of letters, digits and . _ : -");
+    return finish(Exit::kBadLine);
+  }
+
   // Everything a start needs is checked before the playing tune is touched,
   // so a line that cannot be carried out changes nothing.
   std::string error;
@@ -74,8 +98,9 @@ int main(int argc, char** argv) {
       console.complain(error);
       return finish(Exit::kUnknownTune);
     }
-    if (length->ticks == 0) {  // would loop on the spot, endlessly
-      console.complain(tune->string() + " has nothing to play");
+    if (length->seconds < kShortestTuneSeconds) {
+      console.complain(tune->string() + " plays for " + seconds_text(length->seconds) +
+                       " s; a tune must play for at least 1 s, or it would loop on the spot");
       return finish(Exit::kUnknownTune);
     }
     const auto soundfont = music::find_soundfont(std::getenv("CORVALET_SOUNDFONT"), error);
@@ -83,7 +108,12 @@ int main(int argc, char** argv) {
       console.complain(error);
       return finish(Exit::kFailed);
     }
-    launch = {exe_dir / music::kPlayerName, *tune, *soundfont};
+    const auto audio_file = music::audio_file(std::getenv("CORVALET_AUDIO_FILE"), error);
+    if (!error.empty()) {
+      console.complain(error);
+      return finish(Exit::kFailed);
+    }
+    launch = {exe_dir / music::kPlayerName, *tune, *soundfont, audio_file};
     if (::access(launch.player.c_str(), X_OK) != 0) {
       console.complain("no player program at " + launch.player.string());
       return finish(Exit::kFailed);
@@ -103,24 +133,53 @@ int main(int argc, char** argv) {
   const auto record_file = *dir / music::kRecordFileName;
 
   // /START replaces a playing tune, so it stops one too.
-  const auto stopped = music::stop_recorded_player(record_file);
+  const auto stopped = music::stop_recorded_player(record_file, line.mine ? owner : std::nullopt);
   if (line.stop && !line.start_tune) {
-    console.say(stopped == music::StopOutcome::kStopped ? "Music stopped." : "No music playing.");
+    switch (stopped) {
+      case music::StopOutcome::kStopped:
+        console.say("Music stopped.");
+        break;
+      case music::StopOutcome::kNotMine:
+        console.say("The music playing was started by another program; it plays on.");
+        break;
+      case music::StopOutcome::kNothingPlaying:
+        console.say("No music playing.");
+        break;
+    }
   }
   if (!line.start_tune) return finish(Exit::kOk);
 
-  const auto record = music::spawn_player(launch, error);
-  if (!record) {
+  auto spawned = music::spawn_player(launch, error);
+  if (!spawned) {
     console.complain(error);
     return finish(Exit::kFailed);
   }
-  if (!music::write_record(record_file, *record)) {
-    // Unrecorded, it could never be stopped. Still our unreaped child, so the
-    // pid cannot have been reused.
-    ::kill(record->pid, SIGKILL);
+  spawned->record.owner = owner.value_or("");
+  const pid_t pid = spawned->record.pid;
+  // Recorded before it is heard from, so that even a MUSIC ended while it
+  // waits leaves a player that the next command can stop.
+  if (!music::write_record(record_file, spawned->record)) {
+    music::discard_spawned_player(pid);
     console.complain("cannot record the player in " + dir->string());
     return finish(Exit::kFailed);
   }
-  console.say("Playing tune " + std::to_string(*line.start_tune) + ".");
-  return finish(Exit::kOk);
+  const auto heard = music::await_start_report(spawned->report.get(), music::kReportWait);
+  switch (heard.answer) {
+    case music::StartAnswer::kPlaying:
+      console.say("Playing tune " + std::to_string(*line.start_tune) + ".");
+      return finish(Exit::kOk);
+    case music::StartAnswer::kNoAnswer:
+      // Slow to load, not known to fail: it is recorded, so it can be stopped.
+      console.say("Tune " + std::to_string(*line.start_tune) + " is still starting.");
+      return finish(Exit::kOk);
+    case music::StartAnswer::kFailed:
+    case music::StartAnswer::kEnded:
+      break;
+  }
+  music::discard_spawned_player(pid);
+  music::remove_record(record_file);
+  console.complain(heard.answer == music::StartAnswer::kFailed
+                       ? heard.failure
+                       : std::string("the player ended before it could play"));
+  return finish(Exit::kFailed);
 }

@@ -55,6 +55,8 @@ MusicLine parse_music_line(std::span<const std::string_view> args) {
         line.quiet = true;
       } else if (name == "STOP") {
         line.stop = true;
+      } else if (name == "MINE") {
+        line.mine = true;
       } else if (name == "?" || name == "HELP") {
         line.help = true;
       } else if (name.starts_with("START")) {
@@ -86,6 +88,9 @@ MusicLine parse_music_line(std::span<const std::string_view> args) {
     }
   }
 
+  if (line.ok() && line.mine && (!line.stop || line.start_tune)) {
+    refuse(LineError::kMineWithoutStop, "/MINE goes with /STOP alone");
+  }
   if (line.ok() && !line.stop && !line.start_tune && !line.help) {
     refuse(LineError::kNothingToDo, "nothing to do: give /STOP or /START:n");
   }
@@ -93,9 +98,10 @@ MusicLine parse_music_line(std::span<const std::string_view> args) {
 }
 
 std::string_view usage_text() {
-  return "usage: MUSIC [/Q] [/STOP] [/START:n]\n"
-         "  /Q        quiet: print nothing\n"
+  return "usage: MUSIC [/Q] [/STOP [/MINE]] [/START:n]\n"
+         "  /Q        quiet: print nothing but errors\n"
          "  /STOP     stop the tune that is playing\n"
+         "  /MINE     with /STOP: only if it was started with this $CORVALET_MUSIC_OWNER\n"
          "  /START:n  play tune n (1 to 13) over and over in the background\n"
          "Options may come in any order and in any case.\n";
 }

@@ -14,16 +14,18 @@ inline constexpr int kTuneCount = 13;
 
 enum class LineError {
   kNone,
-  kNothingToDo,    // no /STOP, /START or /? at all
-  kUnknownOption,  // e.g. /PLAY or a word without a slash
-  kBadTuneNumber,  // /START without ":n", or n not a number
-  kUnknownTune,    // n outside 1..kTuneCount
-  kTwoTunes,       // two /START options naming different tunes
+  kNothingToDo,      // no /STOP, /START or /? at all
+  kUnknownOption,    // e.g. /PLAY or a word without a slash
+  kBadTuneNumber,    // /START without ":n", or n not a number
+  kUnknownTune,      // n outside 1..kTuneCount
+  kTwoTunes,         // two /START options naming different tunes
+  kMineWithoutStop,  // /MINE other than with /STOP alone
 };
 
 struct MusicLine {
-  bool quiet = false;             // /Q: print nothing, not even errors
+  bool quiet = false;             // /Q: print nothing but errors
   bool stop = false;              // /STOP: end the playing tune
+  bool mine = false;              // /MINE: with /STOP, only if this program started it
   bool help = false;              // /? : print usage
   std::optional<int> start_tune;  // /START:n, 1-based
   LineError error = LineError::kNone;

@@ -7,8 +7,10 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "music/proc_stat.h"
+#include "music/start_report.h"
 
 extern char** environ;
 
@@ -26,8 +29,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // The player leaves at once on SIGTERM; these only bound a stuck one, and keep
-// MUSIC well inside its promise to return quickly.
-constexpr auto kLockWait = 250ms;
+// MUSIC well inside its promise to return quickly. The lock may be held by a
+// /START that waits for its player's report.
+constexpr auto kLockWait = kReportWait + 500ms;
 constexpr int kTerminateGraceMs = 50;
 constexpr int kKillGraceMs = 40;
 
@@ -119,7 +123,8 @@ std::optional<ControlLock> ControlLock::acquire(const std::filesystem::path& dir
   return ControlLock(std::move(fd));
 }
 
-StopOutcome stop_recorded_player(const std::filesystem::path& record_file) {
+StopOutcome stop_recorded_player(const std::filesystem::path& record_file,
+                                 const std::optional<std::string>& owner) {
   const auto record = read_record(record_file);
   std::error_code ignored;
   if (!record) {
@@ -129,18 +134,37 @@ StopOutcome stop_recorded_player(const std::filesystem::path& record_file) {
     return StopOutcome::kNothingPlaying;
   }
   const bool ours = record_names_our_player(*record);
+  if (ours && owner && record->owner != *owner) return StopOutcome::kNotMine;
   if (ours) end_process(*record);
   remove_record(record_file);
   return ours ? StopOutcome::kStopped : StopOutcome::kNothingPlaying;
 }
 
-std::optional<PlayerRecord> spawn_player(const PlayerLaunch& launch, std::string& error) {
+std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::string& error) {
+  int ends[2] = {-1, -1};
+  if (::pipe2(ends, O_CLOEXEC) != 0) {
+    error = std::string("cannot make a pipe for the player: ") + std::strerror(errno);
+    return std::nullopt;
+  }
+  UniqueFd report(ends[0]);
+  UniqueFd given(ends[1]);
+  // Above the number it is given as, so that the dup2 below always copies it
+  // (a dup2 onto itself would keep close-on-exec on older C libraries).
+  if (given.get() <= kReportFd) {
+    given = UniqueFd(::fcntl(given.get(), F_DUPFD_CLOEXEC, kReportFd + 1));
+    if (!given) {
+      error = std::string("cannot make a pipe for the player: ") + std::strerror(errno);
+      return std::nullopt;
+    }
+  }
+
   SpawnActions actions;
   ::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   ::posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   ::posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO);
+  ::posix_spawn_file_actions_adddup2(actions.get(), given.get(), kReportFd);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-  ::posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1);
+  ::posix_spawn_file_actions_addclosefrom_np(actions.get(), kReportFd + 1);
 #endif  // otherwise the player closes them itself
 
   SpawnAttributes attributes;
@@ -156,18 +180,26 @@ std::optional<PlayerRecord> spawn_player(const PlayerLaunch& launch, std::string
   std::string name(kPlayerName);
   std::string tune = launch.tune.string();
   std::string soundfont = launch.soundfont.string();
-  char* argv[] = {name.data(), tune.data(), soundfont.data(), nullptr};
+  std::string report_fd = std::to_string(kReportFd);
+  char* argv[] = {name.data(), tune.data(), soundfont.data(), report_fd.data(), nullptr};
 
   // The synthesiser library parallelises soundfont loading with OpenMP, which
   // would otherwise leave a thread per core idling in the player for good.
   std::vector<char*> env;
   bool threads_chosen = false;
   for (char** entry = environ; *entry; ++entry) {
-    threads_chosen = threads_chosen || std::string_view(*entry).starts_with("OMP_NUM_THREADS=");
+    const std::string_view text(*entry);
+    threads_chosen = threads_chosen || text.starts_with("OMP_NUM_THREADS=");
+    if (launch.audio_file && text.starts_with("CORVALET_AUDIO_FILE=")) continue;
     env.push_back(*entry);
   }
   std::string one_thread = "OMP_NUM_THREADS=1";
   if (!threads_chosen) env.push_back(one_thread.data());
+  std::string audio_file;
+  if (launch.audio_file) {
+    audio_file = "CORVALET_AUDIO_FILE=" + launch.audio_file->string();
+    env.push_back(audio_file.data());
+  }
   env.push_back(nullptr);
 
   pid_t pid = 0;
@@ -177,13 +209,47 @@ std::optional<PlayerRecord> spawn_player(const PlayerLaunch& launch, std::string
     error = "cannot start " + launch.player.string() + ": " + std::strerror(status);
     return std::nullopt;
   }
+  given.reset();  // so that the report pipe ends when the player does
   // Still our child here, so at worst a zombie: its stat is there to read.
   const auto stat = read_proc_stat(pid);
   if (!stat) {
     error = "the player vanished as it started";
+    discard_spawned_player(pid);
     return std::nullopt;
   }
-  return PlayerRecord{pid, stat->start_time_ticks};
+  return SpawnedPlayer{PlayerRecord{pid, stat->start_time_ticks, {}}, std::move(report)};
+}
+
+AwaitedReport await_start_report(int fd, std::chrono::milliseconds limit) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + limit;
+  std::string text;
+  while (text.size() < kMaxReportBytes && !text.ends_with('\n')) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return {StartAnswer::kNoAnswer, {}};
+    pollfd entry{fd, POLLIN, 0};
+    const int ready = ::poll(&entry, 1, static_cast<int>(left.count()) + 1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return {StartAnswer::kEnded, {}};
+    if (ready == 0) continue;  // the deadline check above ends the wait
+    char buffer[256];
+    const ssize_t count =
+        ::read(fd, buffer, std::min(sizeof buffer, kMaxReportBytes - text.size()));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;  // the player closed its end
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  const auto report = parse_start_report(text);
+  if (!report) return {StartAnswer::kEnded, {}};
+  if (report->playing) return {StartAnswer::kPlaying, {}};
+  return {StartAnswer::kFailed, report->failure};
+}
+
+void discard_spawned_player(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace music

@@ -2,11 +2,13 @@
 // Starting and stopping the one background player this user may have.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "music/player_record.h"
+#include "music/start_report.h"
 #include "music/unique_fd.h"
 
 namespace music {
@@ -22,20 +24,49 @@ class ControlLock {
   UniqueFd fd_;
 };
 
-enum class StopOutcome { kNothingPlaying, kStopped };
+enum class StopOutcome { kNothingPlaying, kStopped, kNotMine };
 
-// Ends the recorded player if, and only if, the record still names it; a
-// stale record is removed without signalling anybody.
-StopOutcome stop_recorded_player(const std::filesystem::path& record_file);
+// Ends the recorded player if, and only if, the record still names it and,
+// when `owner` is given, the player was started for that owner (else
+// kNotMine, and it plays on); a stale record is removed without signalling
+// anybody.
+StopOutcome stop_recorded_player(const std::filesystem::path& record_file,
+                                 const std::optional<std::string>& owner = std::nullopt);
 
 struct PlayerLaunch {
   std::filesystem::path player;  // the corvalet-player executable
   std::filesystem::path tune;
   std::filesystem::path soundfont;
+  // Replaces $CORVALET_AUDIO_FILE for the player, which works from the root folder.
+  std::optional<std::filesystem::path> audio_file;
+};
+
+struct SpawnedPlayer {
+  PlayerRecord record;
+  UniqueFd report;  // where the player says whether it plays (start_report.h)
 };
 
 // Spawns a detached player: own session, default signals, standard streams on
-// /dev/null and nothing else open. Returns what identifies it.
-std::optional<PlayerRecord> spawn_player(const PlayerLaunch& launch, std::string& error);
+// /dev/null and nothing else open but the report pipe. Returns what identifies it.
+std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::string& error);
+
+enum class StartAnswer {
+  kPlaying,
+  kFailed,    // the player said why; see the failure
+  kEnded,     // the player ended without a word
+  kNoAnswer,  // still starting when the wait ran out
+};
+
+struct AwaitedReport {
+  StartAnswer answer = StartAnswer::kNoAnswer;
+  std::string failure;
+};
+
+// Waits at most `limit` for the player's report (start_report.h) on `fd`.
+AwaitedReport await_start_report(int fd, std::chrono::milliseconds limit);
+
+// Ends and reaps a player this process spawned and has not reaped: its pid
+// cannot have been reused.
+void discard_spawned_player(pid_t pid);
 
 }  // namespace music

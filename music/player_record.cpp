@@ -13,7 +13,8 @@
 namespace music {
 namespace {
 
-constexpr std::size_t kMaxRecordBytes = 64;
+constexpr std::size_t kMaxOwnerBytes = 64;
+constexpr std::size_t kMaxRecordBytes = 64 + kMaxOwnerBytes;
 
 template <typename Number>
 std::optional<Number> parse_number(std::string_view& text) {
@@ -27,16 +28,35 @@ std::optional<Number> parse_number(std::string_view& text) {
 
 }  // namespace
 
+bool valid_owner(std::string_view owner) {
+  if (owner.empty() || owner.size() > kMaxOwnerBytes) return false;
+  for (const char c : owner) {
+    const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '.' || c == '_' || c == ':' || c == '-';
+    if (!word) return false;
+  }
+  return true;
+}
+
 std::string format_record(const PlayerRecord& record) {
-  return std::to_string(record.pid) + " " + std::to_string(record.start_time_ticks) + "\n";
+  std::string text = std::to_string(record.pid) + " " + std::to_string(record.start_time_ticks);
+  if (valid_owner(record.owner)) text += " " + record.owner;
+  return text + "\n";
 }
 
 std::optional<PlayerRecord> parse_record(std::string_view text) {
   const auto pid = parse_number<pid_t>(text);
   const auto start = parse_number<std::uint64_t>(text);
   if (!pid || !start || *pid <= 1) return std::nullopt;
-  if (text != "\n" && !text.empty()) return std::nullopt;
-  return PlayerRecord{*pid, *start};
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  std::string owner;
+  if (!text.empty()) {
+    if (!text.starts_with(' ')) return std::nullopt;
+    text.remove_prefix(1);
+    if (!valid_owner(text)) return std::nullopt;
+    owner = text;
+  }
+  return PlayerRecord{*pid, *start, std::move(owner)};
 }
 
 std::optional<PlayerRecord> read_record(const std::filesystem::path& file) {

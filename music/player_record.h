@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The note MUSIC leaves of the player it started: its pid and its start time.
-// The pair names one process for the life of the machine, so a record left
-// behind after the player ended can never be mistaken for a later process.
+// The note MUSIC leaves of the player it started: its pid and its start time,
+// and which program asked for it. The pair names one process for the life of
+// the machine, so a record left behind after the player ended can never be
+// mistaken for a later process.
 #pragma once
 
 #include <sys/types.h>
@@ -21,9 +22,15 @@ inline constexpr std::string_view kLockFileName = "corvalet-music.lock";
 struct PlayerRecord {
   pid_t pid = 0;
   std::uint64_t start_time_ticks = 0;
+  // $CORVALET_MUSIC_OWNER of the /START that began it, so that a launcher
+  // stops only the music its own program started; empty when none was set.
+  std::string owner;
 
   bool operator==(const PlayerRecord&) const = default;
 };
+
+// An owner is one word of letters, digits and . _ : - of at most 64 characters.
+bool valid_owner(std::string_view owner);
 
 std::string format_record(const PlayerRecord& record);
 std::optional<PlayerRecord> parse_record(std::string_view text);

@@ -11,6 +11,7 @@
 #include "picture/file_bytes.h"
 #include "picture/png_io.h"
 #include "platform/put_image.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -42,8 +43,27 @@ int main(int argc, char** argv) {
   }
   if (in.empty() || out.empty()) return usage();
 
+  // The size is judged from the header, before a single pixel is decoded: a
+  // small file may declare a picture of billions of pixels.
   std::string error;
-  const auto rgba = picture::read_png(in, error);
+  picture::PngReader png;
+  if (!png.open(in, error)) {
+    std::fprintf(stderr, "png2put: %s: %s\n", in.c_str(), error.c_str());
+    return 1;
+  }
+  if (png.width() > platform::kScreenWidth || png.height() > platform::kScreenHeight) {
+    std::fprintf(stderr, "png2put: %s: %d x %d is larger than the %d x %d screen\n", in.c_str(),
+                 png.width(), png.height(), platform::kScreenWidth, platform::kScreenHeight);
+    return 1;
+  }
+  if (const std::size_t bytes = platform::put_file_bytes(png.width(), png.height());
+      bytes > platform::kMaxPictureFileBytes) {
+    std::fprintf(stderr,
+                 "png2put: %s: %d x %d needs %zu bytes, more than a picture file may hold (%zu)\n",
+                 in.c_str(), png.width(), png.height(), bytes, platform::kMaxPictureFileBytes);
+    return 1;
+  }
+  const auto rgba = png.read_rgba(error);
   if (!rgba) {
     std::fprintf(stderr, "png2put: %s: %s\n", in.c_str(), error.c_str());
     return 1;
@@ -55,13 +75,8 @@ int main(int argc, char** argv) {
                  indexed.height);
     return 1;
   }
-  if (block.size() > platform::kMaxPictureFileBytes) {
-    std::fprintf(stderr, "png2put: %s: %zu bytes is more than a picture file may hold (%zu)\n",
-                 in.c_str(), block.size(), platform::kMaxPictureFileBytes);
-    return 1;
-  }
-  if (!picture::write_file_bytes(out, block)) {
-    std::fprintf(stderr, "png2put: cannot write %s\n", out.c_str());
+  if (!picture::write_file_bytes(out, block, error)) {
+    std::fprintf(stderr, "png2put: %s: %s\n", out.c_str(), error.c_str());
     return 1;
   }
   return 0;

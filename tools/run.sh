@@ -4,13 +4,26 @@
 # pictures and music.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# A relative path the user gave means one from where they started us, not
+# from the picture folder the program runs in (as the installed launcher does).
+for name in CORVALET_SCRIPT CORVALET_PRINTER CORVALET_SOUNDFONT CORVALET_TUNES CORVALET_AUDIO_FILE; do
+  value=${!name-}
+  case $value in
+    "" | /* | cups | cups:*) ;;
+    *) export "$name=$PWD/$value" ;;
+  esac
+done
 bash "$root/tools/deps.sh"
 cd "$root"
 cmake --preset default
 cmake --build --preset default -j"$(nproc)" --target corvalet MUSIC
 cd "$root/data/pictures"
+# The program leaves its tune playing when it ends; stop it with the window,
+# but only if this run started it, and after a Ctrl+C too.
+started=${EPOCHREALTIME:-0}
+export CORVALET_MUSIC_OWNER="run-$$-${started//[.,]/-}"
+trap ':' INT TERM HUP
 code=0
 PATH="$root/build/libexec/corvalet:$PATH" "$root/build/corvalet" || code=$?
-# The program leaves its tune playing when it ends; stop it with the window.
-"$root/build/libexec/corvalet/MUSIC" /Q /STOP || true
+"$root/build/libexec/corvalet/MUSIC" /Q /STOP /MINE || true
 exit "$code"

@@ -5,6 +5,21 @@
 #include <string_view>
 
 namespace corvalet::app {
+namespace {
+
+// A time in milliseconds, from one millisecond to a day; false when the text
+// is not one.
+bool parse_duration_ms(const std::string& text, int& duration_ms) {
+  constexpr int kLongest_ms = 24 * 60 * 60 * 1000;
+  int value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || ptr != text.data() + text.size() || value < 1 || value > kLongest_ms)
+    return false;
+  duration_ms = value;
+  return true;
+}
+
+}  // namespace
 
 Environment read_environment(const char* (*get)(const char*)) {
   Environment env;
@@ -22,6 +37,17 @@ Environment read_environment(const char* (*get)(const char*)) {
   }
   env.script_path = value("CORVALET_SCRIPT");
   env.printer = value("CORVALET_PRINTER");
+  struct Deadline {
+    const char* name;
+    int& duration_ms;
+  };
+  for (const Deadline d : {Deadline{"CORVALET_PRINTER_STALL_MS", env.print_deadlines.stall_ms},
+                           Deadline{"CORVALET_PRINTER_JOB_MS", env.print_deadlines.job_ms}}) {
+    if (auto v = value(d.name); v && !v->empty() && !parse_duration_ms(*v, d.duration_ms)) {
+      env.error =
+          std::string(d.name) + " must be milliseconds from 1 to 86400000, not \"" + *v + "\"";
+    }
+  }
   env.pc.mouse_driver = env.video == Video::Window;
   if (auto v = value("CORVALET_MOUSE")) {
     if (*v == "1") {

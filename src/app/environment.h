@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/pc.h"
+#include "platform/printer.h"
 
 namespace corvalet::app {
 
@@ -15,6 +16,8 @@ struct Environment {
   Video video = Video::Window;
   std::optional<std::string> script_path;  // CORVALET_SCRIPT
   std::optional<std::string> printer;      // CORVALET_PRINTER
+  // CORVALET_PRINTER_STALL_MS and CORVALET_PRINTER_JOB_MS
+  platform::PrintDeadlines print_deadlines{};
   platform::PcSettings pc{};
   std::string error;  // a value that cannot be used; empty when all is well
 };

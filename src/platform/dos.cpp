@@ -75,10 +75,16 @@ void run_command(std::string_view line, const char* comspec) {
   // In a process group of its own, so that a stuck command is ended together
   // with whatever it started and is still waiting on; a player that detached
   // itself into its own session is not touched.
+  // An ignored SIGPIPE would outlive the exec; a pipeline in the command
+  // expects a writer whose reader is gone to end as usual.
   posix_spawnattr_t attributes;
   ::posix_spawnattr_init(&attributes);
   ::posix_spawnattr_setpgroup(&attributes, 0);
-  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  sigset_t usual;
+  sigemptyset(&usual);
+  sigaddset(&usual, SIGPIPE);
+  ::posix_spawnattr_setsigdefault(&attributes, &usual);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
   const int spawned = ::posix_spawnp(&pid, shell.c_str(), nullptr, &attributes, argv, environ);
   ::posix_spawnattr_destroy(&attributes);

@@ -3,7 +3,6 @@
 
 #include "platform/dos.h"
 #include "platform/files.h"
-#include "platform/printer.h"
 #include "platform/program_exit.h"
 
 namespace corvalet::platform {
@@ -26,6 +25,24 @@ Pc::~Pc() = default;
 
 void Pc::attach_printer(std::unique_ptr<Printer> printer) {
   printer_ = std::move(printer);
+}
+
+std::uint8_t Pc::printer_status() {
+  const std::uint8_t status = printer_ ? printer_->status(*this) : kPrinterNotSelected;
+  after_backend();
+  return status;
+}
+
+bool Pc::print(std::string_view printout) {
+  const bool taken = printer_ && printer_->print(printout, *this);
+  after_backend();
+  return taken;
+}
+
+bool Pc::keep_waiting() {
+  // A pause of no length brings in what the window system has queued.
+  backend_->pause(*this, 0);
+  return !close_requested_;
 }
 
 void Pc::present_if_changed() {

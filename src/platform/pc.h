@@ -15,12 +15,11 @@
 #include "platform/console.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
+#include "platform/printer.h"
 #include "platform/rng.h"
 #include "platform/surface.h"
 
 namespace corvalet::platform {
-
-class Printer;
 
 struct PcSettings {
   bool mouse_driver = false;
@@ -32,7 +31,7 @@ struct PcSettings {
   int poll_wait_ms = 100;
 };
 
-class Pc final : private InputSink {
+class Pc final : private InputSink, private PrinterWait {
  public:
   Pc(std::unique_ptr<Backend> backend, PcSettings settings);
   ~Pc();
@@ -72,9 +71,12 @@ class Pc final : private InputSink {
   std::optional<std::vector<std::uint8_t>> read_file(const std::string& name,
                                                      std::size_t max_bytes);
 
-  // The printer channel; absent until one is attached.
+  // The printer channel; until one is attached the printer reads as not
+  // there. The window keeps answering while a printer is slow, and a close
+  // asked for meanwhile ends the program once the channel has let go.
   void attach_printer(std::unique_ptr<Printer> printer);
-  Printer* printer() { return printer_.get(); }
+  std::uint8_t printer_status();
+  bool print(std::string_view printout);
 
   // Shows the current frame now if it changed (the loop does this before every wait).
   void present_if_changed();
@@ -87,6 +89,8 @@ class Pc final : private InputSink {
   void mouse_button(bool left_down) override { mouse_.button(left_down); }
   void close_requested() override { close_requested_ = true; }
   bool keys_waiting() const override { return !keyboard_.empty(); }
+  // PrinterWait
+  bool keep_waiting() override;
 
   bool key_waiting();
   void wait_for_input(int max_wait_ms);

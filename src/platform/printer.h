@@ -13,16 +13,34 @@ inline constexpr std::uint8_t kPrinterReady = 0x90;        // not busy, selected
 inline constexpr std::uint8_t kPrinterNotSelected = 0x80;  // not busy, off line or absent
 inline constexpr std::uint8_t kPrinterOutOfPaper = 0x38;   // paper out, selected, I/O error
 
+// How long a channel waits for a printer that is slow to take a printout
+// before it gives the job up, on the real clock: a stalled printer stalls in
+// real time, whatever clock the rest of the program runs on.
+struct PrintDeadlines {
+  int stall_ms = 10000;  // no byte taken for this long
+  int job_ms = 60000;    // the whole printout not taken within this
+};
+
+// What a channel calls, again and again, while it waits for its printer, so
+// that the window goes on answering.
+class PrinterWait {
+ public:
+  // False once the user has asked to end the program: the channel gives the
+  // job up and returns, and the program ends after it.
+  virtual bool keep_waiting() = 0;
+
+ protected:
+  ~PrinterWait() = default;
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
   // A fresh status read each call: 0x90 ready, 0x80 not selected, 0x38 out of paper.
-  virtual std::uint8_t status() = 0;
-  // One printout is a sequence of writes between begin_job and end_job.
-  virtual void begin_job() = 0;
-  virtual void write(std::string_view bytes) = 0;
-  // False when any byte of the job failed to reach the printer.
-  virtual bool end_job() = 0;
+  virtual std::uint8_t status(PrinterWait& wait) = 0;
+  // Hands one whole printout to the printer as one job. False when any byte
+  // of it did not get there.
+  virtual bool print(std::string_view printout, PrinterWait& wait) = 0;
 };
 
 }  // namespace corvalet::platform

@@ -19,7 +19,7 @@ std::vector<std::uint8_t> encode_put(int width, int height, std::span<const std:
     return {};
   }
   const int b = (width - 1) / 8 + 1;
-  std::vector<std::uint8_t> out(4 + static_cast<std::size_t>(height) * 4 * b, 0);
+  std::vector<std::uint8_t> out(put_file_bytes(width, height), 0);
   out[0] = static_cast<std::uint8_t>((width - 1) & 0xFF);
   out[1] = static_cast<std::uint8_t>((width - 1) >> 8);
   out[2] = static_cast<std::uint8_t>((height - 1) & 0xFF);

@@ -16,6 +16,11 @@ namespace corvalet::platform {
 
 inline constexpr std::size_t kMaxPictureFileBytes = 65519;
 
+// The length of the file that holds a width x height picture (both at least 1).
+inline std::size_t put_file_bytes(int width, int height) {
+  return 4 + static_cast<std::size_t>(height) * 4u * static_cast<std::size_t>((width - 1) / 8 + 1);
+}
+
 struct PutHeader {
   int width = 0;
   int height = 0;

@@ -3,16 +3,13 @@
 // The print lines of one card (Header1..Header44 in one).
 
 #include <cstdint>
-
-namespace corvalet::platform {
-class Printer;
-}
+#include <string>
 
 namespace corvalet::print {
 
 // Name line, subtitle line where the card has one, then the attribute pair
 // for orientation 1 or the challenge pair for 2; for another orientation only
 // the first two. A number outside 1..44 writes nothing.
-void Header(platform::Printer& out, int card_number, std::int32_t positive);
+void Header(std::string& out, int card_number, std::int32_t positive);
 
 }  // namespace corvalet::print

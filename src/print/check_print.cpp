@@ -12,8 +12,7 @@ namespace {
 // One fresh read of the first parallel port's status; no channel at all is a
 // printer that is not there.
 std::uint8_t read_printer_status(Program& p) {
-  platform::Printer* printer = p.pc.printer();
-  return printer ? printer->status() : platform::kPrinterNotSelected;
+  return p.pc.printer_status();
 }
 
 }  // namespace

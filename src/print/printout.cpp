@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "print/printout.h"
 
+#include <string>
 #include <string_view>
 
 #include "catalogue/spreads.h"
 #include "core/program.h"
-#include "platform/printer.h"
 #include "print/card_block.h"
 #include "print/footer_notice.h"
 
@@ -17,35 +17,35 @@ constexpr std::string_view kClosingLine = "Not for Commercial use - For Entertai
 
 // Int1..Int13: the card of that position, in its orientation, through the
 // same variables the card panel uses.
-void IntN(Program& p, platform::Printer& out, int position) {
+void IntN(Program& p, std::string& out, int position) {
   const auto index = static_cast<std::size_t>(position - 1);
   p.state.Positive = p.state.P[index];
   p.state.CardNumber_printing = p.state.CardNumber[index];
   Header(out, p.state.CardNumber_printing, p.state.Positive);
 }
 
-void PrintSpread(Program& p, platform::Printer& out, const catalogue::Spread& spread) {
-  out.write(spread.print_title);
+void PrintSpread(Program& p, std::string& out, const catalogue::Spread& spread) {
+  out.append(spread.print_title);
   for (int position = 1; position <= spread.position_count(); ++position) {
-    out.write(spread.positions[static_cast<std::size_t>(position - 1)].print_heading);
+    out.append(spread.positions[static_cast<std::size_t>(position - 1)].print_heading);
     IntN(p, out, position);
   }
-  out.write(kFooterStart);
-  out.write(kFooterNotice);
-  out.write(spread.footer_notice_end);
-  out.write(kClosingLine);
+  out.append(kFooterStart);
+  out.append(kFooterNotice);
+  out.append(spread.footer_notice_end);
+  out.append(kClosingLine);
 }
 
 }  // namespace
 
 bool Print(Program& p) {
   const catalogue::Spread* spread = catalogue::spread_by_print_code(p.state.SendBack);
-  platform::Printer* out = p.pc.printer();
   if (!spread) return true;
-  if (!out) return false;
-  out->begin_job();
-  PrintSpread(p, *out, *spread);
-  return out->end_job();
+  // Built whole before any of it goes out, so that the printer gets it as
+  // one job and a file as one append.
+  std::string printout;
+  PrintSpread(p, printout, *spread);
+  return p.pc.print(printout);
 }
 
 }  // namespace corvalet::print

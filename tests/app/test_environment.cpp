@@ -29,6 +29,8 @@ TEST(Environment, DefaultsFollowTheVideo) {
   EXPECT_EQ(window.video, Video::Window);
   EXPECT_TRUE(window.pc.mouse_driver);
   EXPECT_FALSE(window.pc.frozen_time);
+  EXPECT_EQ(window.print_deadlines.stall_ms, 10000);
+  EXPECT_EQ(window.print_deadlines.job_ms, 60000);
   const auto headless = read({{"CORVALET_VIDEO", "headless"}});
   EXPECT_EQ(headless.video, Video::Headless);
   EXPECT_FALSE(headless.pc.mouse_driver);
@@ -41,6 +43,8 @@ TEST(Environment, ReadsEverySetting) {
                        {"CORVALET_CLOCK", "1700000000"},
                        {"CORVALET_SCRIPT", "/tmp/s"},
                        {"CORVALET_PRINTER", "cups:desk"},
+                       {"CORVALET_PRINTER_STALL_MS", "250"},
+                       {"CORVALET_PRINTER_JOB_MS", "86400000"},
                        {"PATH", "/a::/b"},
                        {"COMSPEC", "/bin/dash"}});
   EXPECT_EQ(e.error, "");
@@ -48,6 +52,8 @@ TEST(Environment, ReadsEverySetting) {
   EXPECT_EQ(e.pc.frozen_time, 1700000000);
   EXPECT_EQ(e.script_path, "/tmp/s");
   EXPECT_EQ(e.printer, "cups:desk");
+  EXPECT_EQ(e.print_deadlines.stall_ms, 250);
+  EXPECT_EQ(e.print_deadlines.job_ms, 86400000);
   EXPECT_EQ(e.pc.path, "/a::/b");
   EXPECT_EQ(e.pc.comspec, "/bin/dash");
 }
@@ -57,7 +63,11 @@ TEST(Environment, RefusesValuesItCannotUse) {
        std::vector<std::pair<std::string, std::string>>{{"CORVALET_VIDEO", "vga"},
                                                         {"CORVALET_MOUSE", "yes"},
                                                         {"CORVALET_CLOCK", "soon"},
-                                                        {"CORVALET_CLOCK", "12x"}}) {
+                                                        {"CORVALET_CLOCK", "12x"},
+                                                        {"CORVALET_PRINTER_STALL_MS", "0"},
+                                                        {"CORVALET_PRINTER_STALL_MS", "-5"},
+                                                        {"CORVALET_PRINTER_JOB_MS", "1.5"},
+                                                        {"CORVALET_PRINTER_JOB_MS", "86400001"}}) {
     const auto e = read({{name, value}});
     EXPECT_NE(e.error.find(name), std::string::npos) << name << "=" << value;
   }

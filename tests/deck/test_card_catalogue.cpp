@@ -368,7 +368,10 @@ TEST(CardCatalogue, CompoundsWrittenOneWay) {
       }
     }
   }
-  for (const auto& [letters, written] : forms) {
+  for (const auto& form : forms) {
+    // Structured bindings cannot be captured by a lambda in every compiler we build with.
+    const std::string& letters = form.first;
+    const auto& written = form.second;
     // A pair of words only counts where the same letters also occur as one word.
     bool single = std::any_of(written.begin(), written.end(), [](const std::string& w) {
       return w.find(' ') == std::string::npos;

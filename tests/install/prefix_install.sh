@@ -63,4 +63,13 @@ printf 'key x\nkey a\nkey p\nkey q\n' >"$tmp/run/user/print"
 grep -q "THE STAR SPREAD" "$tmp/run/user/readings.txt" 2>/dev/null ||
   fail "the printout did not land in readings.txt in the user's folder"
 
+# The README's way to uninstall a prefix install leaves no file behind.
+(cd "$prefix" && rm -rf bin/corvalet libexec/corvalet share/corvalet share/doc/corvalet \
+  share/man/man6/corvalet.6.gz share/applications/*corvalet.desktop \
+  share/metainfo/*corvalet.metainfo.xml share/icons/hicolor/*/apps/corvalet.png)
+left=$(find "$prefix" ! -type d)
+[[ -z $left ]] || fail "the README's uninstall left: $left"
+grep -qF 'share/metainfo/*corvalet.metainfo.xml share/icons/hicolor/*/apps/corvalet.png' \
+  "$CORVALET_SOURCE/README.md" || fail "the README no longer uninstalls as this test does"
+
 echo "1 passed, 0 failed"

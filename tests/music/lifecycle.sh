@@ -7,28 +7,19 @@ set -u
 MUSIC="$CORVALET_BUILD/libexec/corvalet/MUSIC"
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work" CORVALET_AUDIO_DRIVER=file
-unset CORVALET_TUNES CORVALET_SOUNDFONT
+unset CORVALET_TUNES CORVALET_SOUNDFONT CORVALET_AUDIO_FILE CORVALET_MUSIC_OWNER
 record="$work/corvalet-music.pid"
 failures=0
 bystander=""
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Live players started under this test's runtime folder (zombies count as gone:
-# nothing here may reap them).
-players() {
-  local pid
-  for pid in $(pgrep -x corvalet-player); do
-    [[ $(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) =~ ^[ZX]?$ ]] && continue
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "XDG_RUNTIME_DIR=$work" && echo "$pid"
-  done
-}
-
-alive() { [[ -e /proc/$1 && ! $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) =~ ^[ZX]?$ ]]; }
+# shellcheck source=tests/support/players.bash
+source "$CORVALET_SOURCE/tests/support/players.bash"
+players() { players_under "$work"; }
 
 cleanup() {
-  local pid
-  for pid in $(players); do kill "$pid"; done
+  stop_players_under "$work"
   [[ -n $bystander ]] && kill "$bystander" 2>/dev/null
   rm -rf "$work"
 }
@@ -57,7 +48,7 @@ ls -l "/proc/$first/fd" | grep -q inherited && fail "player inherited an open de
 [[ $(ps -o sid= -p "$first") -eq $first ]] || fail "player is not in a session of its own"
 
 # A line that cannot be carried out changes nothing.
-"$MUSIC" /Q /STOP /START:14 && fail "/START:14 was accepted"
+"$MUSIC" /Q /STOP /START:14 2>/dev/null && fail "/START:14 was accepted"
 [[ $(players) == "$first" ]] || fail "a refused line disturbed the playing tune"
 
 # Replace: still one player, a new one, playing tune 8.
@@ -73,6 +64,21 @@ tr '\0' ' ' <"/proc/$second/cmdline" 2>/dev/null | grep -q tune08.mid || fail "p
 expect_players 0 "after /STOP"
 [[ ! -e $record ]] || fail "record left after /STOP"
 "$MUSIC" /Q /STOP || fail "second /STOP exited $?"
+
+# /STOP /MINE stops only a tune started with the same CORVALET_MUSIC_OWNER:
+# one program's end leaves another's music alone.
+CORVALET_MUSIC_OWNER=first "$MUSIC" /Q /START:2 || fail "/START:2 for an owner exited $?"
+grep -q ' first$' "$record" || fail "the record does not name the owner: $(cat "$record")"
+for owner in second "" "bad owner"; do
+  CORVALET_MUSIC_OWNER=$owner "$MUSIC" /Q /STOP /MINE 2>/dev/null
+  expect_players 1 "after /STOP /MINE by '$owner'"
+done
+CORVALET_MUSIC_OWNER=second "$MUSIC" /Q /START:3 || fail "/START:3 for a second owner exited $?"
+CORVALET_MUSIC_OWNER=first "$MUSIC" /Q /STOP /MINE || fail "/STOP /MINE of a replaced tune exited $?"
+expect_players 1 "after /STOP /MINE by the owner of a tune since replaced"
+CORVALET_MUSIC_OWNER=second "$MUSIC" /Q /STOP /MINE || fail "/STOP /MINE by its owner exited $?"
+expect_players 0 "after /STOP /MINE by its owner"
+[[ ! -e $record ]] || fail "record left after /STOP /MINE"
 
 # Stale records: an unrelated live process, named with and without its true
 # start time, must survive both /STOP and /START.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "music/locations.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include "music/locations.h"
 
 namespace {
 
@@ -49,6 +50,28 @@ TEST_F(FindTune, PrefersTheInstalledFolderThenTheVariable) {
     const auto found = music::find_tune(c.tune, root_ / "tunes", c.tunes_env, error);
     EXPECT_EQ(found.value_or(fs::path()), c.expected) << "tune " << c.tune;
     EXPECT_EQ(found.has_value(), error.empty()) << error;
+  }
+}
+
+// The player works from the root folder, so a relative file must be resolved
+// where MUSIC was started, as the tune folder and the soundfont are.
+TEST(AudioFile, IsMadeAbsoluteAgainstTheCurrentFolder) {
+  const fs::path here = fs::current_path();
+  struct Case {
+    const char* env;
+    std::optional<fs::path> expected;
+  };
+  const Case cases[] = {
+      {nullptr, std::nullopt},
+      {"", std::nullopt},
+      {"out.raw", here / "out.raw"},
+      {"sub/out.wav", here / "sub/out.wav"},
+      {"/var/tmp/out.raw", fs::path("/var/tmp/out.raw")},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(music::audio_file(c.env, error), c.expected) << (c.env ? c.env : "(unset)");
+    EXPECT_EQ(error, "");
   }
 }
 

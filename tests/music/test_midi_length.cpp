@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "music/midi_length.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "music/midi_length.h"
 
 namespace {
 
@@ -56,6 +56,21 @@ TEST(MidiLength, FollowsTempoChangesAndEndOfTrack) {
   EXPECT_EQ(length->ticks, 480u + 960u);
   EXPECT_EQ(length->track_count, 2);
   EXPECT_DOUBLE_EQ(length->seconds, 0.5 + 2.0);
+}
+
+// A tempo of 0 is well-formed but makes every later tick take no time: such
+// a tune would loop on the spot, and MUSIC refuses it by its length.
+TEST(MidiLength, ATempoOfZeroTakesNoTime) {
+  const Bytes events = join({{0x00, 0xFF, 0x51, 0x03},
+                             be(0, 3),
+                             {0x60, 0x90, 60, 90},
+                             {0x83, 0x00, 0x80, 60, 0},
+                             {0x00},
+                             kEnd});
+  const auto length = music::midi_length(file(0, 96, {track(events)}));
+  ASSERT_TRUE(length);
+  EXPECT_EQ(length->ticks, 96u + 384u);
+  EXPECT_DOUBLE_EQ(length->seconds, 0.0);
 }
 
 TEST(MidiLength, RefusesBrokenFiles) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "music/options.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "music/options.h"
 
 namespace {
 
@@ -86,8 +86,22 @@ INSTANTIATE_TEST_SUITE_P(
         refuses({"/START:14"}, LineError::kUnknownTune),
         refuses({"/START:99999999999999999999"}, LineError::kUnknownTune),
         refuses({"/START:14", "/Q"}, LineError::kUnknownTune, true),
-        refuses({"/BOGUS", "/Q"}, LineError::kUnknownOption, true)));
+        refuses({"/BOGUS", "/Q"}, LineError::kUnknownOption, true),
+        // /MINE only narrows a stop: alone, with a start or with nothing to stop.
+        accepts({"/Q", "/STOP", "/MINE"}, true, true, std::nullopt),
+        accepts({"/mine/stop"}, false, true, std::nullopt),
+        refuses({"/MINE"}, LineError::kMineWithoutStop),
+        refuses({"/Q", "/MINE"}, LineError::kMineWithoutStop, true),
+        refuses({"/STOP", "/MINE", "/START:2"}, LineError::kMineWithoutStop),
+        refuses({"/MINE", "/START:2"}, LineError::kMineWithoutStop)));
 // clang-format on
+
+TEST(MusicLine, MineIsReadOnlyWhereGiven) {
+  const std::vector<std::string_view> mine{"/Q", "/STOP", "/MINE"};
+  const std::vector<std::string_view> plain{"/Q", "/STOP"};
+  EXPECT_TRUE(music::parse_music_line(mine).mine);
+  EXPECT_FALSE(music::parse_music_line(plain).mine);
+}
 
 TEST(MusicLine, KeepsTheFirstReason) {
   const std::vector<std::string_view> args{"/START:99", "/BOGUS"};

@@ -44,10 +44,27 @@ TEST(ProcStat, ReadsThisProcess) {
 }
 
 TEST(PlayerRecord, RoundTripsAndRefusesJunk) {
-  const music::PlayerRecord record{1234, 5678901234};
-  EXPECT_EQ(music::parse_record(music::format_record(record)), record);
-  for (std::string_view junk : {"", "1234", "1234 x\n", "-5 10\n", "1 10\n", "12 34 56\n", "x y"}) {
+  for (const music::PlayerRecord& record : {music::PlayerRecord{1234, 5678901234, {}},
+                                            music::PlayerRecord{1234, 56, "4321.17:a_b-c"}}) {
+    EXPECT_EQ(music::parse_record(music::format_record(record)), record) << record.owner;
+  }
+  // Records written before they named an owner still read.
+  EXPECT_EQ(music::parse_record("12 34\n"), (music::PlayerRecord{12, 34, {}}));
+  EXPECT_EQ(music::parse_record("12 34 56\n"), (music::PlayerRecord{12, 34, "56"}));
+  const std::string too_long = "12 34 " + std::string(65, 'a') + "\n";
+  for (std::string_view junk : {"", "1234", "1234 x\n", "-5 10\n", "1 10\n", "x y", "12 34 a b\n",
+                                "12 34  a\n", "12 34 a/b\n", "12 34 \n", "12 34a\n"}) {
     EXPECT_FALSE(music::parse_record(junk)) << junk;
+  }
+  EXPECT_FALSE(music::parse_record(too_long));
+}
+
+TEST(PlayerRecord, WritesNoOwnerThatWouldNotReadBack) {
+  // An owner that could break the record is left out rather than written.
+  for (const std::string& owner : {std::string("a b"), std::string("a\nb"), std::string(65, 'x')}) {
+    const auto parsed = music::parse_record(music::format_record({12, 34, owner}));
+    ASSERT_TRUE(parsed) << owner;
+    EXPECT_EQ(parsed->owner, "");
   }
 }
 

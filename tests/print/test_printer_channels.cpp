@@ -3,6 +3,8 @@
 // reports and whether a printout reaches it in full.
 
 #include <gtest/gtest.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,9 +12,11 @@
 #include <sstream>
 
 #include "platform/printers/channel.h"
+#include "platform/printers/device_paths.h"
 #include "platform/printers/lp_status.h"
 #include "platform/printers/queue_status.h"
 #include "support/harness.h"
+#include "support/printer_wait.h"
 
 namespace corvalet::platform {
 namespace {
@@ -34,6 +38,23 @@ TEST(LpStatus, BecomesTheBiosStatusByte) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(bios_status_from_lp(c.lp_register), c.bios) << c.lp_register;
+}
+
+TEST(UsbLpStatus, BecomesTheBiosStatusByte) {
+  struct Case {
+    int port_status;
+    std::uint8_t bios;
+  };
+  const Case cases[] = {
+      {0x18, 0x90},  // ready: selected, no error
+      {0xDF, 0x90},  // bits the USB printer class does not define are dropped
+      {0x38, 0x38},  // paper empty wins over selected and no error
+      {0x30, 0x38}, {0x20, 0x38}, {0x08, 0x80},  // off line
+      {0x10, 0x80},                              // selected, but in error
+      {0x00, 0x80},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(bios_status_from_usblp(c.port_status), c.bios) << c.port_status;
 }
 
 TEST(QueueStatus, BecomesTheBiosStatusByte) {
@@ -61,11 +82,14 @@ TEST(QueueStatus, BecomesTheBiosStatusByte) {
   }
 }
 
-// One printout of the given lines; true when the channel took it all.
-bool print_job(Printer& printer, std::initializer_list<std::string_view> lines) {
-  printer.begin_job();
-  for (std::string_view line : lines) printer.write(line);
-  return printer.end_job();
+// One status read and one printout; true when the channel took it all.
+std::uint8_t status_of(Printer& printer) {
+  testing::CountingWait wait;
+  return printer.status(wait);
+}
+bool print_job(Printer& printer, std::string_view printout) {
+  testing::CountingWait wait;
+  return printer.print(printout, wait);
 }
 
 std::string contents(const std::filesystem::path& path) {
@@ -80,9 +104,9 @@ TEST(FileChannel, AppendsEveryPrintoutAsItIs) {
   const auto path = dir.path() / "paper.txt";
   std::ofstream(path) << "before\n";
   auto printer = open_printer_channel(path.string());
-  EXPECT_EQ(printer->status(), 0x90);
-  EXPECT_TRUE(print_job(*printer, {"A \n\r", "B\n\n\r"}));
-  EXPECT_TRUE(print_job(*printer, {"A \n\r"}));
+  EXPECT_EQ(status_of(*printer), 0x90);
+  EXPECT_TRUE(print_job(*printer, "A \n\rB\n\n\r"));
+  EXPECT_TRUE(print_job(*printer, "A \n\r"));
   EXPECT_EQ(contents(path), "before\nA \n\rB\n\n\rA \n\r");
 }
 
@@ -90,8 +114,8 @@ TEST(FileChannel, APathThatCannotBeWrittenIsNotReadyAndLosesTheJob) {
   testing::TempDir dir;
   for (const auto& path : {dir.path() / "no-such-folder" / "paper.txt", dir.path()}) {
     auto printer = open_printer_channel(path.string());
-    EXPECT_EQ(printer->status(), 0x80) << path;
-    EXPECT_FALSE(print_job(*printer, {"A \n\r"})) << path;
+    EXPECT_EQ(status_of(*printer), 0x80) << path;
+    EXPECT_FALSE(print_job(*printer, "A \n\r")) << path;
   }
 }
 
@@ -108,8 +132,8 @@ TEST(DeviceChannel, StatusAndWholeJobs) {
   };
   for (const Case& c : cases) {
     auto printer = open_printer_channel(std::string(c.path));
-    EXPECT_EQ(printer->status(), c.status) << c.path;
-    EXPECT_EQ(print_job(*printer, {"A \n\r"}), c.job_arrives) << c.path;
+    EXPECT_EQ(status_of(*printer), c.status) << c.path;
+    EXPECT_EQ(print_job(*printer, "A \n\r"), c.job_arrives) << c.path;
   }
   EXPECT_FALSE(std::filesystem::exists("/dev/corvalet-no-port"));
 }
@@ -119,12 +143,104 @@ TEST(QueueChannel, NoServerIsNotReadyAndLosesTheJob) {
   ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);
   for (const char* setting : {"cups", "cups:corvalet"}) {
     auto printer = open_printer_channel(std::string(setting));
-    EXPECT_EQ(printer->status(), 0x80) << setting;
-    EXPECT_FALSE(print_job(*printer, {"A \n\r"})) << setting;
+    EXPECT_EQ(status_of(*printer), 0x80) << setting;
+    EXPECT_FALSE(print_job(*printer, "A \n\r")) << setting;
   }
-  if (!std::filesystem::exists("/dev/lp0")) {
-    EXPECT_EQ(open_printer_channel(std::nullopt)->status(), 0x80) << "no port and no server";
-  }
+  ChannelSettings no_ports;
+  no_ports.roots.dev = "/corvalet-no-such-folder";
+  EXPECT_EQ(status_of(*open_printer_channel(std::nullopt, no_ports)), 0x80)
+      << "no port and no server";
+}
+
+// A missing path in the device folder is a device not yet plugged in and is
+// never created; a missing path on another file system mounted there, such
+// as the memory file system /dev/shm, is a file like any other.
+TEST(ChannelChoice, AMissingPathIsADeviceOnlyWhereDevicesLive) {
+  const std::string shm_file = "/dev/shm/corvalet-test-" + std::to_string(::getpid()) + ".txt";
+  if (!std::filesystem::is_directory("/dev/shm")) GTEST_SKIP() << "no /dev/shm";
+  std::filesystem::remove(shm_file);
+  auto printer = open_printer_channel(shm_file);
+  EXPECT_EQ(status_of(*printer), 0x90);
+  EXPECT_TRUE(print_job(*printer, "A \n\r"));
+  EXPECT_EQ(contents(shm_file), "A \n\r");
+  std::filesystem::remove(shm_file);
+
+  testing::TempDir dir;
+  const DeviceRoots fake{(dir.path() / "dev").string(), (dir.path() / "sys").string()};
+  std::filesystem::create_directories(dir.path() / "dev");
+  std::ofstream(dir.path() / "dev/plain") << "";
+  struct Case {
+    std::string path;
+    bool device;
+  };
+  const Case cases[] = {
+      {"/dev/null", true},                              // a character device anywhere
+      {fake.dev + "/lp7", true},                        // missing, in the device folder
+      {fake.dev + "/usb/lp0", true},                    // missing, its folder too
+      {fake.dev + "/plain", false},                     // there, and not a device
+      {(dir.path() / "readings.txt").string(), false},  // missing, elsewhere
+      {fake.dev + "/../readings.txt", false},           // out of the device folder again
+  };
+  for (const Case& c : cases) EXPECT_EQ(names_device(c.path, fake), c.device) << c.path;
+}
+
+TEST(ChannelChoice, TheDeviceTreeTellsAUsbPrinterFromAParallelPort) {
+  testing::TempDir dir;
+  const DeviceRoots fake{(dir.path() / "dev").string(), (dir.path() / "sys").string()};
+  const auto driver_link = [&](const char* device, const char* driver) {
+    const auto folder = dir.path() / "sys/dev/char" / device / "device";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(dir.path() / "sys/bus/drivers" / driver);
+    std::filesystem::create_directory_symlink(
+        std::filesystem::path("../../../../bus/drivers") / driver, folder / "driver");
+  };
+  driver_link("180:0", "usblp");
+  driver_link("6:0", "lp");
+  struct Case {
+    std::string path;
+    dev_t device;
+    LpDriver driver;
+  };
+  const Case cases[] = {
+      // The tree answers for the device, whatever the node is called.
+      {"/dev/usblp-kitchen", makedev(180, 0), LpDriver::Usb},
+      {"/dev/usb/lp0", makedev(6, 0), LpDriver::Parallel},
+      // Without an answer from the tree, the path tells.
+      {"/dev/usb/lp3", makedev(180, 3), LpDriver::Usb},
+      {"/dev/usblp1", makedev(180, 1), LpDriver::Usb},
+      {"/dev/lp1", makedev(6, 1), LpDriver::Parallel},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lp_driver(c.path, c.device, fake), c.driver) << c.path;
+}
+
+// Unset: /dev/lp0 while it is there, else the lowest-numbered USB printer,
+// else the default print queue. Plain files stand in for the device nodes,
+// and the printout shows which one was chosen.
+TEST(ChannelChoice, UnsetTriesTheParallelPortThenUsbThenTheQueue) {
+  ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);
+  testing::TempDir dir;
+  const auto dev = dir.path() / "dev";
+  std::filesystem::create_directories(dev / "usb");
+  for (const char* node : {"lp0", "usb/lp10", "usb/lp2", "usb/lpt", "usb/hiddev0"})
+    std::ofstream(dev / node) << "";
+  ChannelSettings settings;
+  settings.roots = {dev.string(), (dir.path() / "sys").string()};
+  auto printer = open_printer_channel(std::nullopt, settings);
+
+  // A plain file answers no port status: ready as a parallel port, not
+  // selected as a USB printer.
+  EXPECT_EQ(status_of(*printer), 0x90);
+  EXPECT_TRUE(print_job(*printer, "first"));
+  EXPECT_EQ(contents(dev / "lp0"), "first");
+  std::filesystem::remove(dev / "lp0");
+  EXPECT_EQ(status_of(*printer), 0x80);
+  EXPECT_TRUE(print_job(*printer, "second"));
+  EXPECT_EQ(contents(dev / "usb/lp2"), "second");
+  EXPECT_EQ(contents(dev / "usb/lp10"), "");
+
+  std::filesystem::remove_all(dev / "usb");
+  EXPECT_EQ(status_of(*printer), 0x80) << "the queue, and no server";
+  EXPECT_FALSE(print_job(*printer, "third"));
 }
 
 }  // namespace

@@ -313,6 +313,22 @@ same_printout
 same_music
 end
 
+# The program keeps running when a pipe's reader goes away; the commands it
+# starts must not inherit that, or a pipeline in them would not end as usual.
+begin music-usual-sigpipe "MUSIC started with SIGPIPE as usual"
+reading "$row" "$good_pictures" \
+  "PATH=$(hostile_music sigpipe "grep SigIgn /proc/\$\$/status >> '$tmp/music-sigign'"):/usr/bin:/bin"
+code_is 0
+same_music
+if [[ ! -s $tmp/music-sigign ]]; then
+  fail_row "MUSIC did not run"
+else
+  while read -r _ mask; do
+    ((16#$mask & 1 << (13 - 1))) && fail_row "MUSIC was started with SIGPIPE ignored"
+  done <"$tmp/music-sigign"
+fi
+end
+
 # A music program that never returns: the program waits for each command, but
 # only for so long; then it ends the command and goes on with the reading.
 begin music-hangs "MUSIC never returning: the wait gives up and the stuck command is ended"
@@ -401,11 +417,13 @@ end
 begin script-missing "an input script that is not there: refused at start-up"
 run "$row" "" "$good_pictures" "$default_path" CORVALET_SCRIPT="$tmp/no-such-script"
 code_is 1
+stderr_says "cannot read the input script $tmp/no-such-script: No such file or directory"
 end
 
 begin script-is-a-folder "an input script that is a folder: refused at start-up"
 run "$row" "" "$good_pictures" "$default_path" CORVALET_SCRIPT="$tmp"
 code_is 1
+stderr_says "cannot read the input script $tmp: Is a directory"
 end
 
 begin script-binary "an input script of binary bytes: refused at start-up"
@@ -425,6 +443,49 @@ else
 fi
 code_is 1
 stderr_says "script"
+end
+
+# A big script is held at a small multiple of its size: each of these, 60 MB,
+# is read under a limit of about ten times that. The last line cannot be read,
+# so each run ends as soon as the whole script is in.
+big_script_row() {  # big_script_row NAME DESCRIPTION LINE COUNT
+  begin "$1" "$2"
+  yes "$3" | head -n "$4" >"$tmp/big-script"
+  echo "no such command" >>"$tmp/big-script"
+  if ((asan)); then
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=1024:allocator_may_return_null=1" \
+      run "$row" "" "$good_pictures" "$default_path" CORVALET_SCRIPT="$tmp/big-script"
+  else
+    (ulimit -v 640000 && run "$row" "" "$good_pictures" "$default_path" CORVALET_SCRIPT="$tmp/big-script")
+  fi
+  rm -f "$tmp/big-script"
+  code_is 1
+  stderr_says "script line $(($4 + 1)): cannot read"
+  end
+}
+big_script_row script-long-text-lines "60 MB of text lines 1000 characters long" \
+  "text $(printf 'ab %.0s' $(seq 333))x" 60000
+big_script_row script-many-short-lines "60 MB of key lines" "key q" 10000000
+
+begin script-overlong-line "an input script with a line of 70000 characters: refused, naming the line"
+run "$row" "$(printf 'key x\ntext %070000d\nkey q\n' 0)" "$good_pictures" "$default_path"
+code_is 1
+stderr_says "script line 2 is longer than"
+end
+
+# stderr a pipe whose reader has gone (a pager that was quit): the message
+# that the script ended cannot be written, and the run still ends with 3.
+begin stderr-closed-pipe "stderr a pipe nobody reads any more"
+mkdir -p "$out/$row"
+printf 'key x\n' >"$out/$row/script"
+mkfifo "$tmp/stderr-pipe"
+exec {keep}<>"$tmp/stderr-pipe" {closed}>"$tmp/stderr-pipe" {keep}<&-
+code=0
+(cd "$good_pictures" && exec timeout -k 5 "$guard" env -i HOME="$tmp/home" CORVALET_VIDEO=headless \
+  CORVALET_SCRIPT="$out/$row/script" "$default_path" "$bin") </dev/null >/dev/null 2>&$closed || code=$?
+exec {closed}>&-
+echo "$code" >"$out/$row/code"
+code_is 3
 end
 
 for setting in CORVALET_MOUSE=2 CORVALET_CLOCK=noon CORVALET_VIDEO=vga; do

@@ -148,12 +148,13 @@ inline bool on_screen(int x, int y) {
 
 inline std::string check_script(std::string_view source) {
   using namespace platform::headless;
-  const ParsedScript parsed = parse_script(source);
+  const ParsedScript parsed = parse_script(std::string(source));
   if (!parsed.error.empty()) {
     if (!parsed.error.starts_with("script line ")) return "an error that does not name its line";
     return {};
   }
-  for (const auto& c : parsed.commands) {
+  const std::vector<Command> commands(parsed.script.begin(), parsed.script.end());
+  for (const auto& c : commands) {
     if (const auto* m = std::get_if<MoveCommand>(&c); m && !detail::on_screen(m->x, m->y))
       return "a pointer move off the screen";
     if (const auto* k = std::get_if<ClickCommand>(&c); k && !detail::on_screen(k->x, k->y))
@@ -164,11 +165,11 @@ inline std::string check_script(std::string_view source) {
       return "a snapshot without a path";
   }
   std::string fault;
-  const std::string written = detail::write_script(parsed.commands, fault);
+  const std::string written = detail::write_script(commands, fault);
   if (!fault.empty()) return fault;
   const ParsedScript again = parse_script(written);
   if (!again.error.empty()) return "a parsed script written out does not parse: " + again.error;
-  if (detail::write_script(again.commands, fault) != written)
+  if (detail::write_script({again.script.begin(), again.script.end()}, fault) != written)
     return "a parsed script written out and read again is not the same";
   return fault;
 }

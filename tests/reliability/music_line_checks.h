@@ -40,6 +40,8 @@ inline std::string check_music_line(std::string_view bytes) {
     return "a refused line without a reason, or a reason for a good one";
   if (line.ok() && !line.stop && !line.start_tune && !line.help)
     return "a good line that does nothing";
+  if (line.ok() && line.mine && (!line.stop || line.start_tune))
+    return "a /MINE that narrows no stop";
   if (line.start_tune && (*line.start_tune < 1 || *line.start_tune > music::kTuneCount))
     return "a tune outside 1.." + std::to_string(music::kTuneCount);
 
@@ -51,7 +53,8 @@ inline std::string check_music_line(std::string_view bytes) {
   const std::vector<std::string_view> upper_views(upper.begin(), upper.end());
   const music::MusicLine shouted = music::parse_music_line(upper_views);
   if (shouted.error != line.error || shouted.quiet != line.quiet || shouted.stop != line.stop ||
-      shouted.help != line.help || shouted.start_tune != line.start_tune)
+      shouted.mine != line.mine || shouted.help != line.help ||
+      shouted.start_tune != line.start_tune)
     return "the line reads differently in capitals";
 
   // /Q counts however the rest of the line reads.
@@ -74,7 +77,7 @@ inline std::string check_music_line(std::string_view bytes) {
     const std::string_view one[] = {joined};
     const music::MusicLine together = music::parse_music_line(one);
     if (together.error != line.error || together.quiet != line.quiet ||
-        together.stop != line.stop || together.help != line.help ||
+        together.stop != line.stop || together.mine != line.mine || together.help != line.help ||
         together.start_tune != line.start_tune)
       return "options run together read differently from the same options apart";
   }

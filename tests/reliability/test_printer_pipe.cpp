@@ -31,8 +31,8 @@ Pipe make_pipe() {
 }
 
 // The printer channel the program opens for the path of the pipe's write end.
-// The reader end is ours; when `reader_leaves` is set it is closed at the
-// first write of a printout, after every status read has found it there.
+// The reader end is ours; when `reader_leaves` is set it is closed when the
+// printout is sent, after every status read has found it there.
 class PipePrinter final : public platform::Printer {
  public:
   PipePrinter(Pipe pipe, bool reader_leaves)
@@ -43,16 +43,14 @@ class PipePrinter final : public platform::Printer {
     if (pipe_.reader >= 0) ::close(pipe_.reader);
     ::close(pipe_.writer);
   }
-  std::uint8_t status() override { return inner_->status(); }
-  void begin_job() override { inner_->begin_job(); }
-  void write(std::string_view bytes) override {
+  std::uint8_t status(platform::PrinterWait& wait) override { return inner_->status(wait); }
+  bool print(std::string_view printout, platform::PrinterWait& wait) override {
     if (reader_leaves_ && pipe_.reader >= 0) {
       ::close(pipe_.reader);
       pipe_.reader = -1;
     }
-    inner_->write(bytes);
+    return inner_->print(printout, wait);
   }
-  bool end_job() override { return inner_->end_job(); }
 
  private:
   Pipe pipe_;
@@ -91,6 +89,31 @@ TEST(PrinterPipe, AReaderThatGoesAwayMidPrintoutGivesThePrinterError) {
         std::_Exit(result.exit_code == 3 ? 0 : 10 + result.exit_code);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A reader that is there but takes nothing (its pipe full): the printer
+// error after the stall time, then the reading goes on. Before, the program
+// sat in the write for as long as the reader stayed.
+TEST(PrinterPipe, AReaderThatStopsReadingGivesThePrinterErrorAndTheMenuAnswers) {
+  const Pipe pipe = make_pipe();
+  ::fcntl(pipe.writer, F_SETPIPE_SZ, 4096);
+  ::fcntl(pipe.writer, F_SETFL, O_NONBLOCK);
+  const std::string block(4096, '#');
+  while (::write(pipe.writer, block.data(), block.size()) > 0) {
+  }
+  platform::ChannelSettings settings;
+  settings.deadlines.stall_ms = 200;
+  testing::RunOptions options;
+  options.printer =
+      platform::open_printer_channel("/proc/self/fd/" + std::to_string(pipe.writer), settings);
+  // The error screen takes the first Q; C then turns a card over and any key
+  // goes back, and the second Q ends the program from the position menu.
+  const auto result =
+      testing::run_script("key x\nkey b\nkey p\nkey q\nkey c\nkey y\nkey q\n", std::move(options));
+  ::close(pipe.reader);
+  ::close(pipe.writer);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.state.CardNo, result.state.CardNumber[2]) << "card C was not turned over";
 }
 
 }  // namespace

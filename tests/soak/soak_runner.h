@@ -336,8 +336,9 @@ inline RunFigures drive(const std::string& script, const RunSetup& setup) {
   stack.run([&] {
     try {
       auto watcher = std::make_unique<detail::Watcher>(
-          platform::headless::make_headless_backend(parsed.commands), parsed.commands, setup,
-          figures, stack);
+          platform::headless::make_headless_backend(parsed.script),
+          std::vector<platform::headless::Command>(parsed.script.begin(), parsed.script.end()),
+          setup, figures, stack);
       detail::Watcher* w = watcher.get();
       testing::MachineSetup machine_setup{
           .mouse = setup.mouse, .clock_s = setup.clock_s, .music = setup.music};

@@ -40,10 +40,10 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline std::vector<platform::headless::Command> parse_or_throw(std::string_view script) {
-  auto parsed = platform::headless::parse_script(script);
+inline platform::headless::Script parse_or_throw(std::string_view script) {
+  auto parsed = platform::headless::parse_script(std::string(script));
   if (!parsed.error.empty()) throw ScriptError("the script does not parse: " + parsed.error);
-  return std::move(parsed.commands);
+  return std::move(parsed.script);
 }
 
 // The headless backend that plays `script`.

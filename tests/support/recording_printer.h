@@ -17,23 +17,25 @@ struct PrinterLog {
   std::deque<std::uint8_t> statuses;  // answered in order; then ready
   int status_reads = 0;
   int jobs = 0;
-  bool refuse_jobs = false;  // end_job reports the job lost
+  bool refuse_jobs = false;  // print reports the job lost
   std::string bytes;
 };
 
 class RecordingPrinter final : public platform::Printer {
  public:
   explicit RecordingPrinter(std::shared_ptr<PrinterLog> log) : log_(std::move(log)) {}
-  std::uint8_t status() override {
+  std::uint8_t status(platform::PrinterWait&) override {
     ++log_->status_reads;
     if (log_->statuses.empty()) return platform::kPrinterReady;
     const std::uint8_t s = log_->statuses.front();
     log_->statuses.pop_front();
     return s;
   }
-  void begin_job() override { ++log_->jobs; }
-  void write(std::string_view bytes) override { log_->bytes.append(bytes); }
-  bool end_job() override { return !log_->refuse_jobs; }
+  bool print(std::string_view printout, platform::PrinterWait&) override {
+    ++log_->jobs;
+    log_->bytes.append(printout);
+    return !log_->refuse_jobs;
+  }
 
  private:
   std::shared_ptr<PrinterLog> log_;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace corvalet::picture {
 
@@ -15,6 +14,13 @@ namespace corvalet::picture {
 // picture the program would refuse.
 inline constexpr std::size_t kToolMaxInputBytes = std::size_t{16} << 20;
 
-bool write_file_bytes(const std::string& path, std::span<const std::uint8_t> bytes);
+// Writes `bytes` as the whole of `path`. A file (new, or one that is there,
+// or the file a link leads to) is written beside it under another name and
+// renamed into place only when every byte is on disk, so a failed write
+// leaves what was there as it was. A device or a pipe is written as it
+// stands and never removed; a folder is refused. On failure says why in
+// `error`.
+bool write_file_bytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                      std::string& error);
 
 }  // namespace corvalet::picture

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "picture/colour_map.h"
+#include "picture/file_bytes.h"
 
 namespace corvalet::picture {
 
@@ -23,6 +24,7 @@ class PngImage {
   PngImage& operator=(const PngImage&) = delete;
 
   png_image* get() { return &image_; }
+  const png_image* get() const { return &image_; }
   std::string message() const { return image_.message; }
 
  private:
@@ -31,23 +33,52 @@ class PngImage {
 
 }  // namespace
 
-std::optional<RgbaImage> read_png(const std::string& path, std::string& error) {
+struct PngReader::State {
   PngImage png;
-  if (!png_image_begin_read_from_file(png.get(), path.c_str())) {
-    error = png.message();
+  bool open = false;
+};
+
+PngReader::PngReader() : state_(std::make_unique<State>()) {}
+PngReader::~PngReader() = default;
+
+bool PngReader::open(const std::string& path, std::string& error) {
+  state_->open = png_image_begin_read_from_file(state_->png.get(), path.c_str()) != 0;
+  if (!state_->open) error = state_->png.message();
+  return state_->open;
+}
+
+int PngReader::width() const {
+  return static_cast<int>(state_->png.get()->width);
+}
+int PngReader::height() const {
+  return static_cast<int>(state_->png.get()->height);
+}
+
+std::optional<RgbaImage> PngReader::read_rgba(std::string& error) {
+  if (!state_->open) {
+    error = "no PNG is open";
     return std::nullopt;
   }
-  png.get()->format = PNG_FORMAT_RGBA;
-  RgbaImage out{static_cast<int>(png.get()->width), static_cast<int>(png.get()->height), {}};
-  out.rgba.resize(PNG_IMAGE_SIZE(*png.get()));
-  if (!png_image_finish_read(png.get(), nullptr, out.rgba.data(), 0, nullptr)) {
-    error = png.message();
+  state_->open = false;  // libpng reads a picture once
+  png_image* png = state_->png.get();
+  png->format = PNG_FORMAT_RGBA;
+  RgbaImage out{width(), height(), {}};
+  out.rgba.resize(PNG_IMAGE_SIZE(*png));
+  if (!png_image_finish_read(png, nullptr, out.rgba.data(), 0, nullptr)) {
+    error = state_->png.message();
     return std::nullopt;
   }
   return out;
 }
 
-bool write_indexed_png(const std::string& path, const IndexedImage& image, std::string& error) {
+std::optional<RgbaImage> read_png(const std::string& path, std::string& error) {
+  PngReader reader;
+  if (!reader.open(path, error)) return std::nullopt;
+  return reader.read_rgba(error);
+}
+
+std::optional<std::vector<std::uint8_t>> encode_indexed_png(const IndexedImage& image,
+                                                            std::string& error) {
   PngImage png;
   png.get()->width = static_cast<png_uint_32>(image.width);
   png.get()->height = static_cast<png_uint_32>(image.height);
@@ -60,12 +91,26 @@ bool write_indexed_png(const std::string& path, const IndexedImage& image, std::
     colormap[i * 3 + 1] = c.g;
     colormap[i * 3 + 2] = c.b;
   }
-  if (!png_image_write_to_file(png.get(), path.c_str(), 0, image.indices.data(), image.width,
-                               colormap.data())) {
+  // The first call only measures; the second writes into room of that size.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(png.get(), nullptr, &size, 0, image.indices.data(), image.width,
+                                 colormap.data())) {
     error = png.message();
-    return false;
+    return std::nullopt;
   }
-  return true;
+  std::vector<std::uint8_t> bytes(size);
+  if (!png_image_write_to_memory(png.get(), bytes.data(), &size, 0, image.indices.data(),
+                                 image.width, colormap.data())) {
+    error = png.message();
+    return std::nullopt;
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+bool write_indexed_png(const std::string& path, const IndexedImage& image, std::string& error) {
+  const auto bytes = encode_indexed_png(image, error);
+  return bytes && write_file_bytes(path, *bytes, error);
 }
 
 }  // namespace corvalet::picture

@@ -15,7 +15,10 @@ constexpr std::uint64_t kClickHold_ms = 100;
 
 class HeadlessBackend final : public Backend {
  public:
-  explicit HeadlessBackend(std::vector<Command> script) : script_(std::move(script)) {}
+  explicit HeadlessBackend(Script script)
+      : script_(std::move(script)), next_(script_.begin()), end_(script_.end()) {}
+  HeadlessBackend(const HeadlessBackend&) = delete;
+  HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
   void present(const Surface& surface) override { surface_ = &surface; }
 
@@ -28,11 +31,11 @@ class HeadlessBackend final : public Backend {
     }
     // Lines run while the program waits and has read every earlier key; a
     // line that gives input ends this poll, so the program sees it first.
-    while (!delivered && !release_at_ms_ && next_ < script_.size() && !sink.keys_waiting()) {
-      delivered = run(script_[next_++], sink);
+    while (!delivered && !release_at_ms_ && next_ != end_ && !sink.keys_waiting()) {
+      delivered = run(*next_++, sink);
     }
     if (delivered) return;
-    if (next_ >= script_.size() && !release_at_ms_ && !sink.keys_waiting()) {
+    if (next_ == end_ && !release_at_ms_ && !sink.keys_waiting()) {
       throw ProgramExit{3, "script ended"};
     }
     now_ms_ += 1;
@@ -80,8 +83,9 @@ class HeadlessBackend final : public Backend {
     return true;
   }
 
-  std::vector<Command> script_;
-  std::size_t next_ = 0;
+  Script script_;
+  Script::Iterator next_;
+  Script::Iterator end_;
   std::uint64_t now_ms_ = 0;
   std::optional<std::uint64_t> release_at_ms_;
   const Surface* surface_ = nullptr;
@@ -89,7 +93,7 @@ class HeadlessBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_headless_backend(std::vector<Command> script) {
+std::unique_ptr<Backend> make_headless_backend(Script script) {
   return std::make_unique<HeadlessBackend>(std::move(script));
 }
 

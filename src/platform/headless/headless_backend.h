@@ -9,6 +9,6 @@
 
 namespace corvalet::platform::headless {
 
-std::unique_ptr<Backend> make_headless_backend(std::vector<Command> script);
+std::unique_ptr<Backend> make_headless_backend(Script script);
 
 }  // namespace corvalet::platform::headless

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "platform/printers/cups_printer.h"
 #include "platform/printers/device_printer.h"
 #include "platform/printers/file_printer.h"
@@ -10,7 +12,7 @@
 namespace corvalet::platform {
 namespace {
 
-constexpr std::string_view kFirstParallelPort = "/dev/lp0";
+constexpr std::string_view kFirstParallelPort = "lp0";
 constexpr std::string_view kQueuePrefix = "cups:";
 
 bool exists(const std::string& path) {
@@ -18,50 +20,68 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-// A path under /dev names a device even while it is missing (a port not yet
-// plugged in must not turn into a file); a character device elsewhere is a
-// device too. Anything else is a file to print into.
-bool names_device(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return S_ISCHR(info.st_mode);
-  return path.starts_with("/dev/");
-}
-
-// No setting: the first parallel port while it exists, else the default
-// print queue. The status read picks the channel, and the printout that
-// follows it goes to the same one.
+// No setting: the first parallel port while it exists, else the first USB
+// printer, else the default print queue. The status read picks the channel,
+// and the printout that follows it goes to the same one.
 class FirstPrinter final : public Printer {
  public:
-  std::uint8_t status() override {
-    chosen_ =
-        exists(std::string(kFirstParallelPort)) ? static_cast<Printer*>(&port_) : queue_.get();
-    return chosen_->status();
+  explicit FirstPrinter(const ChannelSettings& settings)
+      : settings_(settings),
+        queue_(make_cups_printer(std::nullopt, settings.deadlines)),
+        parallel_port_((std::filesystem::path(settings.roots.dev) / kFirstParallelPort).string()) {}
+
+  std::uint8_t status(PrinterWait& wait) override {
+    choose();
+    return chosen_->status(wait);
   }
-  void begin_job() override {
-    if (!chosen_) status();
-    chosen_->begin_job();
+  bool print(std::string_view printout, PrinterWait& wait) override {
+    if (!chosen_) choose();
+    return chosen_->print(printout, wait);
   }
-  void write(std::string_view bytes) override { chosen_->write(bytes); }
-  bool end_job() override { return chosen_->end_job(); }
 
  private:
-  DevicePrinter port_{std::string(kFirstParallelPort)};
-  std::unique_ptr<Printer> queue_ = make_cups_printer(std::nullopt);
+  void choose() {
+    std::optional<std::string> port;
+    if (exists(parallel_port_)) {
+      port = parallel_port_;
+    } else {
+      port = first_usb_printer(settings_.roots);
+    }
+    if (!port) {
+      chosen_ = queue_.get();
+      return;
+    }
+    if (!device_ || device_path_ != *port) {
+      device_ = std::make_unique<DevicePrinter>(*port, settings_.roots, settings_.deadlines);
+      device_path_ = *port;
+    }
+    chosen_ = device_.get();
+  }
+
+  ChannelSettings settings_;
+  std::unique_ptr<Printer> queue_;
+  std::string parallel_port_;
+  std::unique_ptr<Printer> device_;
+  std::string device_path_;
   Printer* chosen_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<Printer> open_printer_channel(const std::optional<std::string>& setting) {
-  if (!setting || setting->empty()) return std::make_unique<FirstPrinter>();
+std::unique_ptr<Printer> open_printer_channel(const std::optional<std::string>& setting,
+                                              const ChannelSettings& settings) {
+  if (!setting || setting->empty()) return std::make_unique<FirstPrinter>(settings);
   const std::string& value = *setting;
-  if (value == "cups") return make_cups_printer(std::nullopt);
+  if (value == "cups") return make_cups_printer(std::nullopt, settings.deadlines);
   if (value.starts_with(kQueuePrefix)) {
     std::string queue = value.substr(kQueuePrefix.size());
-    return make_cups_printer(queue.empty() ? std::nullopt : std::optional(std::move(queue)));
+    return make_cups_printer(queue.empty() ? std::nullopt : std::optional(std::move(queue)),
+                             settings.deadlines);
   }
-  if (names_device(value)) return std::make_unique<DevicePrinter>(value);
-  return std::make_unique<FilePrinter>(value);
+  if (names_device(value, settings.roots)) {
+    return std::make_unique<DevicePrinter>(value, settings.roots, settings.deadlines);
+  }
+  return std::make_unique<FilePrinter>(value, settings.deadlines);
 }
 
 }  // namespace corvalet::platform

@@ -12,9 +12,10 @@ constexpr int kAppend = O_WRONLY | O_APPEND | O_CREAT;
 
 }  // namespace
 
-FilePrinter::FilePrinter(std::string path) : StreamPrinter(std::move(path), kAppend | O_NONBLOCK) {}
+FilePrinter::FilePrinter(std::string path, PrintDeadlines deadlines)
+    : StreamPrinter(std::move(path), kAppend, deadlines) {}
 
-std::uint8_t FilePrinter::status() {
+std::uint8_t FilePrinter::status(PrinterWait& /*wait*/) {
   // A named pipe that nobody reads is a printer that is not there; without
   // O_NONBLOCK the open would wait for a reader for good.
   UniqueFd fd(::open(path().c_str(), kAppend | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));

@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// One printout written to an open descriptor, remembering whether every byte
-// got there.
+// One printout handed to a path that takes a byte stream: a device, a named
+// pipe or a file.
 
 #include <string>
 #include <string_view>
 
-#include "platform/printers/unique_fd.h"
+#include "platform/printer.h"
 
 namespace corvalet::platform {
 
-class StreamJob {
- public:
-  // Opens `path` with `flags`; a failed open fails the job and its writes
-  // are dropped.
-  void start(const std::string& path, int flags);
-  void write(std::string_view bytes);
-  // Closes; true when the open, every write and the close succeeded.
-  bool finish();
-
- private:
-  UniqueFd fd_{};
-  bool failed_ = false;
-};
+// Opens `path` with `open_flags` (never blocking), takes the path's exclusive
+// lock so that parallel programs never mix their printouts, and writes the
+// printout, as one write where the path takes it so. A printer that takes no
+// byte for the stall time, or not the whole printout within the job time,
+// loses the job; so does one that the user stops waiting for. A regular file
+// that did not take the whole printout is cut back to its length before it,
+// so that it never keeps a torn printout. True when every byte got there.
+bool send_stream_printout(const std::string& path, int open_flags, std::string_view printout,
+                          const PrintDeadlines& deadlines, PrinterWait& wait);
 
 }  // namespace corvalet::platform

@@ -13,18 +13,19 @@ namespace corvalet::platform {
 
 class StreamPrinter : public Printer {
  public:
-  void begin_job() override { job_.start(path_, job_flags_); }
-  void write(std::string_view bytes) override { job_.write(bytes); }
-  bool end_job() override { return job_.finish(); }
+  bool print(std::string_view printout, PrinterWait& wait) override {
+    return send_stream_printout(path_, job_flags_, printout, deadlines_, wait);
+  }
 
  protected:
-  StreamPrinter(std::string path, int job_flags) : path_(std::move(path)), job_flags_(job_flags) {}
+  StreamPrinter(std::string path, int job_flags, PrintDeadlines deadlines)
+      : path_(std::move(path)), job_flags_(job_flags), deadlines_(deadlines) {}
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
   int job_flags_ = 0;
-  StreamJob job_{};
+  PrintDeadlines deadlines_{};
 };
 
 }  // namespace corvalet::platform

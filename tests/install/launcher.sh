@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# The installed launcher: its arguments as a table; the signals a task manager,
+# a hang-up or Ctrl+C send to it alone, passed on to the program, with the
+# music stopped and the signal's exit status; and one program's end leaving
+# another program's music alone, with real players writing to no device.
+set -uo pipefail
+tmp=$(mktemp -d)
+failures=0
+launchers=()
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# shellcheck source=tests/support/players.bash
+source "$CORVALET_SOURCE/tests/support/players.bash"
+
+cleanup() {
+  local pid fifo
+  for pid in "${launchers[@]}"; do
+    { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null
+  done
+  # A program stalled on its snapshot pipe is let go by a reader.
+  for fifo in "$tmp"/stall-*; do [[ -p $fifo ]] && timeout 2 cat "$fifo" >/dev/null 2>&1; done
+  stop_players_under "$tmp/run"
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+cmake --install "$CORVALET_BUILD" --prefix "$tmp/prefix" >"$tmp/install.log" ||
+  { echo "FAIL: cmake --install failed: $(tail -5 "$tmp/install.log")"; exit 1; }
+launcher="$tmp/prefix/bin/corvalet"
+MUSIC="$tmp/prefix/libexec/corvalet/MUSIC"
+mkdir -p "$tmp/user" "$tmp/home"
+mkdir -m 700 "$tmp/run"
+record="$tmp/run/corvalet-music.pid"
+base_env=(env -i PATH=/usr/bin:/bin HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run"
+  CORVALET_AUDIO_DRIVER=file CORVALET_VIDEO=headless CORVALET_MOUSE=0 CORVALET_CLOCK=1700000000)
+
+# --- arguments -----------------------------------------------------------------
+# arguments | exit status | what the first line of stdout / stderr must start with
+printf 'key x\nkey q\n' >"$tmp/user/quit"
+cases=(
+  "--help|0|Usage: corvalet|"
+  "-h|0|Usage: corvalet|"
+  "--version|0|corvalet |"
+  "-V|0|corvalet |"
+  "--help --bogus|0|Usage: corvalet|"
+  "--|0||"
+  "--fullscreen|2||corvalet: unknown option '--fullscreen'"
+  "-x|2||corvalet: unknown option '-x'"
+  "extra|2||corvalet: takes no arguments, but was given 'extra'"
+  "-|2||corvalet: takes no arguments, but was given '-'"
+  "-- --help|2||corvalet: takes no arguments, but was given '--help'"
+  "-- extra|2||corvalet: takes no arguments, but was given 'extra'"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r args status out_start err_start <<<"$entry"
+  read -ra argv <<<"$args"
+  code=0
+  (cd "$tmp/user" && timeout 20 "${base_env[@]}" CORVALET_MUSIC=0 CORVALET_SCRIPT=quit \
+    "$launcher" "${argv[@]}") >"$tmp/out" 2>"$tmp/err" || code=$?
+  [[ $code == "$status" ]] || fail "corvalet $args: exit $code, expected $status ($(head -c 300 "$tmp/err"))"
+  [[ $(head -n 1 "$tmp/out") == "$out_start"* ]] || fail "corvalet $args: stdout began '$(head -n 1 "$tmp/out")'"
+  if [[ -n $err_start ]]; then
+    [[ $(head -n 1 "$tmp/err") == "$err_start"* ]] || fail "corvalet $args: stderr said '$(cat "$tmp/err")'"
+  else
+    [[ ! -s $tmp/err ]] || fail "corvalet $args: stderr said '$(cat "$tmp/err")'"
+  fi
+done
+
+# The help says which input mode starts, and how to change it, before the keys.
+"$launcher" --help >"$tmp/help"
+mode_line=$(grep -n 'starts with the mouse' "$tmp/help" | head -n 1 | cut -d: -f1)
+keys_line=$(grep -n 'A-K pick a spread' "$tmp/help" | head -n 1 | cut -d: -f1)
+[[ -n $mode_line && -n $keys_line ]] && ((mode_line < keys_line)) ||
+  fail "--help does not say which mode starts before the keys"
+for words in '"W. Mouse"' CORVALET_MOUSE=0 CORVALET_SOUNDFONT CORVALET_AUDIO_DRIVER 'Report problems at http'; do
+  grep -qF "$words" "$tmp/help" || fail "--help does not mention $words"
+done
+"$launcher" --version | grep -q '^Copyright (C) [0-9]\{4\} ' || fail "--version has no copyright line"
+# So does the manual page, without the old claims that the program starts
+# with the keyboard and that the mouse leaves only Q and Esc.
+zcat "$tmp/prefix/share/man/man6/corvalet.6.gz" >"$tmp/manual"
+mode_line=$(grep -n 'In a window the program starts with the mouse' "$tmp/manual" | cut -d: -f1)
+keys_line=$(grep -n '^\.SH KEYS' "$tmp/manual" | cut -d: -f1)
+[[ -n $mode_line && -n $keys_line ]] && ((mode_line < keys_line)) ||
+  fail "the manual page does not say which mode starts before the keys"
+grep -q 'CORVALET_MOUSE=0' "$tmp/manual" || fail "the manual page does not say how to start with the keyboard"
+for claim in 'starts with the keyboard;' 'In mouse mode only'; do
+  grep -qF "$claim" "$tmp/manual" && fail "the manual page still says '$claim'"
+done
+
+# --- signals -------------------------------------------------------------------
+# A headless program whose script takes a snapshot into a named pipe nobody
+# reads stays there, with its title tune playing, until it is signalled.
+start_stalled() {  # name: starts a launcher, sets $launcher_pid
+  mkfifo "$tmp/stall-$1"
+  printf 'snap %s\n' "$tmp/stall-$1" >"$tmp/user/script-$1"
+  # As from a terminal: SIGINT is not ignored (a script's background command has it ignored).
+  (cd "$tmp/user" && trap - INT && exec "${base_env[@]}" CORVALET_SCRIPT="script-$1" "$launcher") \
+    >"$tmp/$1.out" 2>"$tmp/$1.err" &
+  launcher_pid=$!
+  launchers+=("$launcher_pid")
+}
+
+player_of() {  # launcher pid: waits until the record names a live player its program started
+  local pid owner
+  for _ in $(seq 200); do
+    if read -r pid _ owner 2>/dev/null <"$record" && alive "$pid" && [[ $owner == corvalet-$1-* ]]; then
+      echo "$pid"
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+program_of() {  # launcher pid
+  pgrep -P "$1" -x corvalet | head -n 1
+}
+
+end_with() {  # launcher pid, signal: sends it and waits for the launcher; leaves $code
+  kill -s "$2" "$1"
+  for _ in $(seq 200); do
+    alive "$1" || break
+    sleep 0.05
+  done
+  if alive "$1"; then
+    code=timeout
+    return
+  fi
+  code=0
+  wait "$1" || code=$?
+}
+
+# One program alone, ended by each signal in turn.
+for signal in TERM INT HUP; do
+  start_stalled "$signal"
+  pid=$launcher_pid
+  player=$(player_of "$pid") || { fail "$signal: no player started ($(cat "$tmp/$signal.err"))"; continue; }
+  program=$(program_of "$pid")
+  [[ -n $program ]] || fail "$signal: the program is not the launcher's child"
+  end_with "$pid" "$signal"
+  number=$(kill -l "$signal")
+  [[ $code == $((128 + number)) ]] || fail "$signal: the launcher ended with $code, not $((128 + number))"
+  [[ -n $program ]] && alive "$program" && fail "$signal: the program was left running"
+  alive "$player" && fail "$signal: the music was left playing"
+  [[ ! -e $record ]] || fail "$signal: the player's record was left"
+done
+
+# Two programs: the second one's title tune replaces the first one's. The
+# first one's end must leave it playing; the second one's end stops it.
+start_stalled first
+first=$launcher_pid
+player_of "$first" >/dev/null || fail "the first program started no player"
+start_stalled second
+second=$launcher_pid
+player=$(player_of "$second") || fail "the second program started no player"
+end_with "$first" TERM
+[[ $code == 143 ]] || fail "the first launcher ended with $code, not 143"
+alive "$player" || fail "the first program's end stopped the second program's music"
+end_with "$second" TERM
+[[ $code == 143 ]] || fail "the second launcher ended with $code, not 143"
+alive "$player" && fail "the second program's end left its music playing"
+
+# A program that cannot start (no display) stops nothing.
+"${base_env[@]}" "$MUSIC" /Q /START:4 || fail "MUSIC /START:4 exited $?"
+read -r player _ <"$record"
+code=0
+(cd "$tmp/user" && timeout 20 "${base_env[@]}" CORVALET_VIDEO=window SDL_VIDEODRIVER=x11 \
+  "$launcher") >/dev/null 2>"$tmp/window.err" || code=$?
+[[ $code == 1 ]] || fail "a start without a display ended with $code, not 1: $(cat "$tmp/window.err")"
+alive "$player" || fail "a program that never started stopped the music that was playing"
+"${base_env[@]}" "$MUSIC" /Q /STOP
+
+if ((failures == 0)); then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+exit $((failures > 0))

@@ -1,0 +1,122 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# MUSIC /START with a player that cannot play: no audio output, a soundfont it
+# cannot use, a tune too short to loop. MUSIC must say why on stderr, even
+# with /Q, end with a non-zero status and leave no player and no record. A
+# relative CORVALET_AUDIO_FILE lands in the caller's folder.
+set -u
+MUSIC="$CORVALET_BUILD/libexec/corvalet/MUSIC"
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$work/run"
+unset CORVALET_TUNES CORVALET_SOUNDFONT CORVALET_AUDIO_FILE CORVALET_MUSIC_OWNER
+record="$work/run/corvalet-music.pid"
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# shellcheck source=tests/support/players.bash
+source "$CORVALET_SOURCE/tests/support/players.bash"
+players() { players_under "$work/run"; }
+cleanup() {
+  stop_players_under "$work/run"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+[[ -x $MUSIC ]] || { echo "FAIL: build the MUSIC target first"; exit 1; }
+
+# run LABEL COMMAND...: leaves $code, $out and $err. The time limit only
+# catches a hung command.
+run() {
+  local label=$1
+  shift
+  code=0
+  timeout 20 "$@" >"$work/out" 2>"$work/err" || code=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+  [[ $code != 124 ]] || fail "$label: MUSIC hung"
+}
+
+expect_refusal() {  # label, status, words on stderr
+  [[ $code == "$2" ]] || fail "$1: exit $code, expected $2 (stderr: $err)"
+  [[ -z $out ]] || fail "$1: /Q printed on stdout: $out"
+  [[ $err == "MUSIC: "*"$3"* ]] || fail "$1: stderr does not say \"$3\": $err"
+  [[ $(grep -c . "$work/err") == 1 ]] || fail "$1: more than the reason on stderr: $err"
+  [[ -z $(players) ]] || fail "$1: a player was left running"
+  [[ ! -e $record ]] || fail "$1: a record was left: $(cat "$record")"
+}
+
+printf 'not a soundfont\n' >"$work/junk.sf2"
+mkdir "$work/folder"
+# environment | exit status | what stderr must say
+cases=(
+  "CORVALET_AUDIO_DRIVER=no-such-driver|1|no audio output: no-such-driver"
+  "CORVALET_AUDIO_DRIVER=file CORVALET_AUDIO_FILE=$work/no/such/folder/out.raw|1|no audio output: file"
+  "CORVALET_AUDIO_DRIVER=file CORVALET_AUDIO_FILE=$work/folder|1|no audio output: file"
+  "CORVALET_AUDIO_DRIVER=file CORVALET_SOUNDFONT=$work/missing.sf2|1|soundfont $work/missing.sf2"
+  "CORVALET_AUDIO_DRIVER=file CORVALET_SOUNDFONT=$work/junk.sf2|1|cannot load soundfont $work/junk.sf2"
+)
+if ((EUID != 0)); then  # root reads anything
+  printf 'x' >"$work/unreadable.sf2"
+  chmod 000 "$work/unreadable.sf2"
+  cases+=("CORVALET_AUDIO_DRIVER=file CORVALET_SOUNDFONT=$work/unreadable.sf2|1|soundfont $work/unreadable.sf2")
+fi
+for entry in "${cases[@]}"; do
+  IFS='|' read -r settings status words <<<"$entry"
+  read -ra assignments <<<"$settings"
+  env "${assignments[@]}" true || { fail "bad case $settings"; continue; }
+  run "$settings /Q" env "${assignments[@]}" "$MUSIC" /Q /START:3
+  expect_refusal "$settings /Q" "$status" "$words"
+  run "$settings" env "${assignments[@]}" "$MUSIC" /START:3
+  [[ $code == "$status" && $err == *"$words"* ]] || fail "$settings: exit $code: $err"
+  [[ $out != *Playing* ]] || fail "$settings: claimed to play: $out"
+done
+
+# A line refused under /Q still says why, though without the usage.
+run "/Q /START:14" "$MUSIC" /Q /START:14
+expect_refusal "/Q /START:14" 3 "no tune 14"
+
+# Tunes too short to loop: a copy of the programs with tunes of our own, at
+# the place relative to them where MUSIC looks.
+programs="$CORVALET_BUILD/libexec/corvalet"
+tunes_from_programs=$(realpath -m --relative-to="$programs" "$CORVALET_BUILD/share/corvalet/tunes")
+copy="$work/prefix/libexec/corvalet"
+mkdir -p "$copy" "$copy/$tunes_from_programs"
+cp "$programs/MUSIC" "$programs/corvalet-player" "$copy/"
+midi() {  # tune number, track events as printf escapes
+  local events length
+  events=$(printf '%b' "$2" | wc -c)
+  length=$(printf '\\x%02x' "$events")
+  printf '%b' "MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00$length$2" \
+    >"$copy/$tunes_from_programs/$(printf 'tune%02d.mid' "$1")"
+}
+end='\x00\xff\x2f\x00'
+midi 1 "$end"                                                              # no ticks at all
+midi 2 "\x00\xff\x51\x03\x00\x00\x00\x00\x90\x3c\x50\x60\x80\x3c\x00$end"  # tempo 0, one note
+midi 3 "\x00\x90\x3c\x50\x60\x80\x3c\x00$end"                              # half a second
+midi 4 "\x00\x90\x3c\x50\x83\x00\x80\x3c\x00$end"                          # two seconds
+for tune in 1 2 3; do
+  run "tune $tune" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /Q /START:$tune
+  expect_refusal "a tune shorter than 1 s (tune $tune)" 3 "a tune must play for at least 1 s"
+done
+run "tune 4" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /START:4
+[[ $code == 0 && $out == "Playing tune 4." ]] || fail "a two-second tune was not played: $code $out $err"
+[[ $(players | wc -l) == 1 ]] || fail "no player for the two-second tune"
+"$copy/MUSIC" /Q /STOP
+
+# A relative audio file is the caller's, not the player's root folder's.
+mkdir "$work/caller"
+name="corvalet-test-$$.raw"
+(cd "$work/caller" && CORVALET_AUDIO_DRIVER=file CORVALET_AUDIO_FILE=$name "$MUSIC" /Q /START:3) ||
+  fail "/START with a relative audio file exited $?"
+for _ in $(seq 100); do
+  [[ -s $work/caller/$name ]] && break
+  sleep 0.05
+done
+[[ -s $work/caller/$name ]] || fail "nothing was written to $work/caller/$name"
+[[ ! -e /$name ]] || { fail "the sound went to /$name"; rm -f "/$name"; }
+"$MUSIC" /Q /STOP
+
+if [[ $failures -eq 0 ]]; then echo "failed starts: all checks passed"; fi
+exit $((failures > 0))

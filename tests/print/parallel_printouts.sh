@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Several programs printing to one file at once, each its own reading many
+# times over: every printout in the file is whole, none mixed into another,
+# and none is lost.
+set -euo pipefail
+bin="$CORVALET_BUILD/corvalet"
+pictures="$CORVALET_SOURCE/data/pictures"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+command -v python3 >/dev/null || fail "python3 is needed for this test"
+
+runs=4
+printouts=150
+run() {  # run N PRINTER COUNT: reading N (its own clock), printed COUNT times
+  local script="$tmp/script-$1-$3" i
+  {
+    printf 'key x\nkey b\n'
+    for ((i = 0; i < $3; i++)); do printf 'key p\n'; done
+    printf 'key q\n'
+  } >"$script"
+  (cd "$pictures" && env -u COMSPEC PATH=/usr/bin:/bin CORVALET_VIDEO=headless \
+    CORVALET_SCRIPT="$script" CORVALET_MOUSE=0 CORVALET_CLOCK=$((1000000 + 86400 * $1)) \
+    CORVALET_PRINTER="$2" "$bin" 2>"$tmp/stderr-$1")
+}
+
+# Each reading's printout, printed alone.
+for ((n = 0; n < runs; n++)); do
+  run "$n" "$tmp/alone-$n.txt" 1 || fail "run $n alone: $(cat "$tmp/stderr-$n")"
+done
+pids=()
+for ((n = 0; n < runs; n++)); do
+  run "$n" "$tmp/shared.txt" "$printouts" &
+  pids+=($!)
+done
+for ((n = 0; n < runs; n++)); do
+  wait "${pids[$n]}" || fail "run $n printing to the shared file: $(cat "$tmp/stderr-$n")"
+done
+
+python3 - "$tmp/shared.txt" "$printouts" "$tmp"/alone-*.txt <<'PY' || fail "the shared file is not made of whole printouts"
+import sys
+shared = open(sys.argv[1], "rb").read()
+expected = int(sys.argv[2])
+printouts = [open(p, "rb").read() for p in sys.argv[3:]]
+assert len(set(printouts)) == len(printouts), "two runs dealt the same reading"
+counts = [0] * len(printouts)
+at = 0
+while at < len(shared):
+    for i, p in enumerate(printouts):
+        if shared.startswith(p, at):
+            counts[i] += 1
+            at += len(p)
+            break
+    else:
+        print(f"at byte {at} no whole printout starts: {shared[at:at + 60]!r}")
+        sys.exit(1)
+if counts != [expected] * len(printouts):
+    print(f"printouts per run: {counts}, not {expected} each")
+    sys.exit(1)
+PY
+echo "parallel printouts: $runs runs x $printouts printouts, every one whole"

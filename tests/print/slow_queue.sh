@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# A print server that is slow: one that answers a byte at a time, never
+# stalling, and one that goes silent. Either way the printer error screen
+# comes once the deadline of the job (or of the status read) has passed,
+# however the server spreads its replies, and the reading goes on.
+set -euo pipefail
+bin="$CORVALET_BUILD/corvalet"
+pictures="$CORVALET_SOURCE/data/pictures"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+tmp="$(mktemp -d)"
+servers=()
+cleanup() {
+  local pid
+  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${servers[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+skip() { echo "skipped: $*"; exit 0; }
+command -v python3 >/dev/null || fail "python3 is needed for this test"
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+start_server() {  # start_server MODE: sets `port`
+  rm -f "$tmp/port"
+  python3 "$here/slow_queue.py" "$tmp/port" "$1" >/dev/null 2>"$tmp/server.err" &
+  servers+=($!)
+  for _ in $(seq 100); do
+    [[ -s $tmp/port ]] && break
+    sleep 0.05
+  done
+  [[ -s $tmp/port ]] || fail "the $1 server did not start: $(cat "$tmp/server.err")"
+  port=$(cat "$tmp/port")
+}
+run() {  # run PORT NAME [ENV...]: the reading, P, the screens; prints the exit code
+  printf '%b' "key x\nkey a\nsnap $tmp/$2-before.png\nkey p\nsnap $tmp/$2-error.png\nkey y\nsnap $tmp/$2-after.png\nkey q\n" >"$tmp/script"
+  local code=0
+  (cd "$pictures" && timeout 100 env -u COMSPEC PATH=/usr/bin:/bin HOME="$tmp" \
+    CORVALET_VIDEO=headless CORVALET_SCRIPT="$tmp/script" CORVALET_MOUSE=0 \
+    CORVALET_CLOCK=1000000 CORVALET_PRINTER=cups:reading CUPS_SERVER="127.0.0.1:$1" \
+    "${@:3}" "$bin" 2>"$tmp/stderr") || code=$?
+  echo "$code"
+}
+checked() {  # checked NAME CODE TOOK-MS FROM-MS TO-MS
+  [[ $2 != 124 ]] || fail "$1: the program was still waiting for the server after 100 s"
+  [[ $2 == 0 ]] || fail "$1: ended with $2: $(cat "$tmp/stderr")"
+  ! cmp -s "$tmp/$1-before.png" "$tmp/$1-error.png" || fail "$1: no printer error screen"
+  cmp -s "$tmp/$1-before.png" "$tmp/$1-after.png" || fail "$1: the error message was not cleared"
+  (($3 >= $4 && $3 < $5)) || fail "$1: the job was given up after $3 ms, not between $4 and $5"
+}
+
+# A byte every 0.2 s is never a stall; the job's deadline ends it.
+start_server dribble
+start=$(now_ms)
+code=$(run "$port" dribble CORVALET_PRINTER_JOB_MS=2000 CORVALET_PRINTER_STALL_MS=1500)
+checked dribble "$code" $(($(now_ms) - start)) 2000 15000
+
+# The default queue asked of a server that dribbles: a status read has the
+# stall time as a whole, and the first one already ends on the error screen.
+start=$(now_ms)
+code=$(run "$port" default CORVALET_PRINTER=cups CORVALET_PRINTER_STALL_MS=1000)
+checked default "$code" $(($(now_ms) - start)) 1000 15000
+
+# Silence: the stall time ends it, long before the job's deadline.
+start_server silent
+start=$(now_ms)
+code=$(run "$port" silent CORVALET_PRINTER_STALL_MS=1000)
+checked silent "$code" $(($(now_ms) - start)) 1000 15000
+echo "slow print server: passed"
