@@ -27,9 +27,9 @@ need_tools xdotool
 # own defaults; the program's own settings need nothing.
 old_settings=(SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_ACCELERATION=1)
 new_settings=()
-hz=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$program_pid/stat"; }
+# CPU time in ns of all the program's threads (a GL driver runs threads of its own).
+cpu_ns() { cat /proc/"$program_pid"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%.0f\n", ns}'; }
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$program_pid/task/$program_pid/status"; }
 peak_kib() { awk '/^VmHWM/ {print $2}' "/proc/$program_pid/status"; }
 
@@ -52,25 +52,25 @@ leave() {
 
 # Prints "CPU% wake-ups/s peak-KiB" for an idle stretch at the main menu.
 idle_row() {
-  local ticks0 wake0 ticks1 wake1
+  local ns0 wake0 ns1 wake1
   to_main_menu "$@"
-  ticks0=$(cpu_ticks) wake0=$(wakeups)
+  ns0=$(cpu_ns) wake0=$(wakeups)
   sleep "$measure_s"
-  ticks1=$(cpu_ticks) wake1=$(wakeups)
-  awk -v t=$((ticks1 - ticks0)) -v hz="$hz" -v s="$measure_s" -v w=$((wake1 - wake0)) -v kib="$(peak_kib)" \
-    'BEGIN { printf "%.2f %.0f %d\n", 100 * t / hz / s, w / s, kib }'
+  ns1=$(cpu_ns) wake1=$(wakeups)
+  awk -v t=$((ns1 - ns0)) -v s="$measure_s" -v w=$((wake1 - wake0)) -v kib="$(peak_kib)" \
+    'BEGIN { printf "%.3f %.0f %d\n", 100 * t / 1e9 / s, w / s, kib }'
   leave
 }
 
 # Prints the CPU milliseconds of one spread start.
 spread_start_ms() {
-  local ticks0 ticks1
+  local ns0 ns1
   to_main_menu "$@"
-  ticks0=$(cpu_ticks)
+  ns0=$(cpu_ns)
   xdotool key b
   sleep 6
-  ticks1=$(cpu_ticks)
-  echo $(((ticks1 - ticks0) * 1000 / hz))
+  ns1=$(cpu_ns)
+  echo $(((ns1 - ns0) / 1000000))
   xdotool key Escape
   sleep 1
   leave
@@ -93,7 +93,7 @@ awk -v oc="$old_cpu" -v ow="$old_wake" -v ok="$old_kib" -v os="$old_spread_ms" \
   'function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
   BEGIN {
     printf "%-44s %14s %14s %8s\n", "", "old (OpenGL)", "new (default)", "new/old"
-    printf "%-44s %13.2f%% %13.2f%% %8s\n", "idle at the main menu, " s " s, 1280x1024: CPU", oc, nc, ratio(nc, oc)
+    printf "%-44s %13.3f%% %13.3f%% %8s\n", "idle at the main menu, " s " s, 1280x1024: CPU", oc, nc, ratio(nc, oc)
     printf "%-44s %14d %14d %8s\n", "  wake-ups/s", ow, nw, ratio(nw, ow)
     printf "%-44s %10.1f MiB %10.1f MiB %8s\n", "  peak memory (VmHWM)", ok / 1024, nk / 1024, ratio(nk, ok)
     printf "%-44s %11d ms %11d ms %8s\n", "spread start, 4x window on 3840x2160: CPU", os, ns, ratio(ns, os)
