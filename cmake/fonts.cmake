@@ -14,20 +14,8 @@ foreach(font ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORV
   endif()
 endforeach()
 
-# A cross build (the browser's) cannot run what it compiles: it takes the
-# converter from a native build instead (tools/web.sh builds one first).
-set(CORVALET_HOST_FONTGEN "" CACHE FILEPATH "fontgen from a native build, for cross builds")
-if(CMAKE_CROSSCOMPILING)
-  if(NOT EXISTS "${CORVALET_HOST_FONTGEN}")
-    message(FATAL_ERROR "A cross build needs -DCORVALET_HOST_FONTGEN=<a native build's fontgen>")
-  endif()
-  add_executable(fontgen IMPORTED)
-  set_target_properties(fontgen PROPERTIES IMPORTED_LOCATION ${CORVALET_HOST_FONTGEN})
-else()
-  find_package(ZLIB REQUIRED)
-  add_executable(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
-  target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
-endif()
+include(${CMAKE_SOURCE_DIR}/cmake/host_tools.cmake)
+corvalet_host_tool(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
 # Two files, as the console glyphs and the Hershey glyphs come under
 # different terms (packaging/copyright).
 set(CORVALET_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/console_glyphs.cpp

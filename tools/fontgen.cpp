@@ -5,8 +5,6 @@
 // start from carries Nordic letters; those glyphs come from a second 8x8 file.
 // Any missing or malformed input ends the build with a message.
 
-#include <zlib.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -16,22 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "console_tables.h"
+
 namespace {
 
 [[noreturn]] void fail(const std::string& message) {
-  std::fprintf(stderr, "fontgen: %s\n", message.c_str());
-  std::exit(1);
+  console_tables::fail("fontgen", message);
 }
 
 std::vector<unsigned char> read_gzip(const std::string& path) {
-  gzFile f = gzopen(path.c_str(), "rb");
-  if (!f) fail("cannot open " + path + " (install the console-data package)");
-  std::vector<unsigned char> out;
-  unsigned char buf[4096];
-  int n = 0;
-  while ((n = gzread(f, buf, sizeof buf)) > 0) out.insert(out.end(), buf, buf + n);
-  gzclose(f);
-  return out;
+  return console_tables::read_gzip("fontgen", path);
 }
 
 // PSF1: magic 36 04, mode, glyph height; then 256 (or 512) glyphs of one byte per row.
@@ -45,24 +37,8 @@ std::vector<unsigned char> psf1_glyphs(const std::string& path, int height) {
   return {data.begin() + 4, data.begin() + 4 + static_cast<std::ptrdiff_t>(bytes)};
 }
 
-// Unicode table of a code page: position -> every code point it stands for.
 std::array<std::vector<unsigned>, 256> read_sfm(const std::string& path) {
-  const auto bytes = read_gzip(path);
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
-  std::array<std::vector<unsigned>, 256> table;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string position;
-    fields >> position;
-    const unsigned pos = std::stoul(position, nullptr, 16);
-    if (pos > 255) continue;
-    for (std::string u; fields >> u;) {
-      if (u.rfind("U+", 0) == 0) table[pos].push_back(std::stoul(u.substr(2), nullptr, 16));
-    }
-  }
-  return table;
+  return console_tables::read_sfm("fontgen", path);
 }
 
 bool holds(const std::vector<unsigned>& v, unsigned code) {

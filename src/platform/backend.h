@@ -40,7 +40,8 @@ class Backend {
   // The program waits for input: deliver what is pending; if nothing is, block
   // for at most max_wait_ms (window) or advance the virtual clock (headless).
   virtual void poll(InputSink& sink, int max_wait_ms) = 0;
-  // A fixed pause: time passes while input keeps arriving and queues.
+  // A fixed pause: time passes while input keeps arriving and queues. A
+  // request to close the window ends it early.
   virtual void pause(InputSink& sink, int duration_ms) = 0;
   virtual void set_cursor_visible(bool visible) = 0;
   // Milliseconds on a monotonic clock (virtual in headless mode).

@@ -27,6 +27,10 @@ class KeyboardBuffer {
     --size_;
     return k;
   }
+  std::optional<KeyStroke> front() const {
+    if (size_ == 0) return std::nullopt;
+    return slots_[head_];
+  }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
   void clear() { head_ = size_ = 0; }

@@ -9,6 +9,12 @@
 namespace corvalet::platform {
 namespace {
 constexpr std::uint8_t kLastClassicScan = 0x84;  // Ctrl+PgUp
+
+// Function 00h passes over the enhanced keyboard's extra keys (F11, F12 and
+// their shifted forms); only function 10h would deliver them.
+bool read_passes_over(const KeyStroke& k) {
+  return k.character == 0 && k.scan > kLastClassicScan;
+}
 }  // namespace
 
 Pc::Pc(std::unique_ptr<Backend> backend, PcSettings settings,
@@ -75,19 +81,28 @@ void Pc::wait_for_input(int max_wait_ms) {
 KeyStroke Pc::bios_read_key() {
   for (;;) {
     if (auto k = keyboard_.pop()) {
-      // Function 00h passes over the enhanced keyboard's extra keys (F11, F12
-      // and their shifted forms); only function 10h would deliver them.
-      if (k->character == 0 && k->scan > kLastClassicScan) continue;
+      if (read_passes_over(*k)) continue;
       return *k;
     }
     wait_for_input(settings_.poll_wait_ms);
   }
 }
 
+// A key the read would pass over is not waiting: reporting it would send the
+// caller into a read that blocks until some other key comes. The BIOS status
+// call drops such keys too.
+bool Pc::key_waiting() {
+  while (const auto k = keyboard_.front()) {
+    if (!read_passes_over(*k)) return true;
+    keyboard_.pop();
+  }
+  return false;
+}
+
 bool Pc::kbhit() {
-  if (pending_scan_ || !keyboard_.empty()) return true;
+  if (pending_scan_ || key_waiting()) return true;
   wait_for_input(settings_.poll_wait_ms);
-  return !keyboard_.empty();
+  return key_waiting();
 }
 
 int Pc::getch() {

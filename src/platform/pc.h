@@ -98,6 +98,7 @@ class Pc final : private InputSink, private PrinterWait {
   // PrinterWait
   bool keep_waiting() override;
 
+  bool key_waiting();
   void wait_for_input(int max_wait_ms);
   void after_backend();
   void sync_cursor();

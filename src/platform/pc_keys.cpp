@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/cp437.h"
+
 namespace corvalet::platform {
 namespace {
 
@@ -38,8 +40,27 @@ std::optional<KeyStroke> stroke_for_char(char c) {
   return KeyStroke{static_cast<std::uint8_t>(c), scan_of(c)};
 }
 
+std::optional<KeyStroke> stroke_for_typed(char32_t code_point) {
+  if (code_point < 0x80) {
+    return stroke_for_char(static_cast<char>(code_point));
+  }
+  constexpr std::uint8_t kFirstBeyondAscii = 0x80;
+  const auto position = cp437_from_unicode(code_point);
+  if (!position || *position < kFirstBeyondAscii) return std::nullopt;
+  return KeyStroke{*position, 0};
+}
+
+std::optional<KeyStroke> stroke_for_function_key(int number) {
+  if (number >= 1 && number <= 10) {
+    return KeyStroke{0, static_cast<std::uint8_t>(scan::kF1 + number - 1)};
+  }
+  if (number == 11) return KeyStroke{0, scan::kF11};
+  if (number == 12) return KeyStroke{0, scan::kF12};
+  return std::nullopt;
+}
+
 std::optional<KeyStroke> stroke_for_name(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, KeyStroke>, 17> kNamed = {{
+  static constexpr std::array<std::pair<std::string_view, KeyStroke>, 15> kNamed = {{
       {"esc", {27, scan::kEsc}},
       {"enter", {13, scan::kEnter}},
       {"backspace", {8, scan::kBackspace}},
@@ -55,8 +76,6 @@ std::optional<KeyStroke> stroke_for_name(std::string_view name) {
       {"pgdn", {0, scan::kPgDn}},
       {"ins", {0, scan::kIns}},
       {"del", {0, scan::kDel}},
-      {"f11", {0, scan::kF11}},
-      {"f12", {0, scan::kF12}},
   }};
   for (const auto& [key_name, stroke] : kNamed) {
     if (key_name == name) return stroke;
@@ -67,8 +86,7 @@ std::optional<KeyStroke> stroke_for_name(std::string_view name) {
       if (d < '0' || d > '9') return std::nullopt;
       n = n * 10 + (d - '0');
     }
-    if (n >= 1 && n <= 10) return KeyStroke{0, static_cast<std::uint8_t>(scan::kF1 + n - 1)};
-    return std::nullopt;
+    return stroke_for_function_key(n);
   }
   if (name.size() == 1) return stroke_for_char(name[0]);
   return std::nullopt;

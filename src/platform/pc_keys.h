@@ -12,6 +12,17 @@ namespace corvalet::platform {
 // The stroke for a printable character (32..126) as typed, shift included.
 std::optional<KeyStroke> stroke_for_char(char c);
 
+// The stroke for a character as the desktop typed it, its layout, dead keys
+// and compose sequences applied: ASCII as above, anything else at its place in
+// code page 437 with scan code 0, as a PC gives a character typed with Alt and
+// the keypad. Nothing for a character the code page lacks, nor for one whose
+// only place is a control code or an ASCII stand-in: a typed arrow is not Esc,
+// and a typed E grave on a code page without it is not the menu's E.
+std::optional<KeyStroke> stroke_for_typed(char32_t code_point);
+
+// F1..F12.
+std::optional<KeyStroke> stroke_for_function_key(int number);
+
 // Named keys: esc enter backspace tab space up down left right home end pgup
 // pgdn ins del f1..f12, or a single printable character.
 std::optional<KeyStroke> stroke_for_name(std::string_view name);

@@ -132,7 +132,8 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
   fail "the copyright file is not in Debian's machine-readable form"
 # Paragraph by paragraph: the files each covers and its licence.
 paragraph() { awk -v files="Files: $1" '$0 == files {on = 1} on && /^$/ {exit} on' "$copyright"; }
-for row in "*|GPL-2+" "generated/console_glyphs.cpp|GPL-2" "generated/gothic_glyphs.cpp|hershey-license" \
+for row in "*|GPL-2+" "generated/console_glyphs.cpp|GPL-2" "generated/cp437_data.cpp|GPL-2" \
+  "generated/gothic_glyphs.cpp|hershey-license" \
   "data/art/* data/pictures/* data/tunes/* packaging/icons/*|GPL-2+"; do
   files=${row%|*} licence=${row#*|}
   text=$(paragraph "$files")

@@ -146,6 +146,19 @@ TEST(MouseReadings, KeysOtherThanQAndEscDoNothing) {
   EXPECT_EQ(run_mouse("key x\nkey Q\n").exit_code, 0);
 }
 
+TEST(MouseReadings, F11AndF12DoNotHoldUpTheNextClick) {
+  // Function 00h passes over these keys; were they reported as waiting, the
+  // menu would sit in a key read and the click would go unanswered.
+  for (const char* key : {"f11", "f12"}) {
+    const auto main_menu =
+        run_mouse(std::string("key x\nkey ") + key + "\nclick 40 43\nwait 500\nsnap /dev/null\n");
+    EXPECT_EQ(main_menu.state.opt, 23) << key << ": the click on A started the Star spread";
+    const auto reading = run_mouse(std::string("key x\nclick 50 43\nkey ") + key +
+                                   "\nclick 470 350\nwait 500\nsnap /dev/null\n");
+    EXPECT_EQ(reading.state.count, 1) << key << ": the click on C turned the card";
+  }
+}
+
 TEST(MouseReadings, ModeCellSwitchesToKeyboardAndWComesBack) {
   const auto r = run_mouse("key x\nclick 40 27\nkey a\nkey esc\nkey w\nclick 40 10\n");
   EXPECT_EQ(r.exit_code, 0);

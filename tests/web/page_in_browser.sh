@@ -14,7 +14,7 @@ done
   { echo "FAIL: the page's npm packages are missing: run tools/deps.sh"; exit 1; }
 
 cmake --preset web -S "$source_dir" -B "$web_build" \
-  -DCORVALET_HOST_FONTGEN="$build/src/platform/fontgen" \
+  -DCORVALET_HOST_TOOLS="$build/host_tools" \
   -DCORVALET_WERROR="${CORVALET_WERROR:-OFF}" >"$build/web-page.configure.log" ||
   { cat "$build/web-page.configure.log"; exit 1; }
 cmake --build "$web_build" -j4

@@ -35,10 +35,12 @@ need_tools() {
 }
 
 # Xvfb picks a free display itself and reports its number; a machine without
-# one skips the test.
+# one skips the test. The screen is 1280x1024 unless another size is given.
 start_xvfb() {
+  local size=${1:-1280x1024}
   command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   started+=($!)
   for _ in $(seq 50); do
     [[ -s $work/display ]] && break

@@ -6,10 +6,6 @@
 #include "platform/surface.h"
 
 namespace corvalet::platform::sdl {
-namespace {
-constexpr int kPreferredScale = 2;
-}
-
 FrameRect fit_frame(int output_width, int output_height) {
   output_width = std::max(output_width, 1);
   output_height = std::max(output_height, 1);
@@ -40,7 +36,7 @@ ScreenPoint to_screen(const FrameRect& frame, int output_x, int output_y) {
 
 WindowSize initial_window_size(int desktop_width, int desktop_height) {
   const int fits = std::min(desktop_width / kScreenWidth, desktop_height / kScreenHeight);
-  const int scale = std::clamp(fits, 1, kPreferredScale);
+  const int scale = std::max(fits, 1);
   return WindowSize{kScreenWidth * scale, kScreenHeight * scale};
 }
 

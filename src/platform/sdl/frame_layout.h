@@ -25,8 +25,8 @@ struct ScreenPoint {
 };
 ScreenPoint to_screen(const FrameRect& frame, int output_x, int output_y);
 
-// Whole-multiple window size for a desktop area: twice the frame where that
-// fits, else the frame itself.
+// Whole-multiple window size for a desktop area: the largest multiple of the
+// frame that fits, and the frame itself where not even that fits.
 struct WindowSize {
   int width = 0;
   int height = 0;

@@ -1,34 +1,30 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Turns SDL keyboard events into the strokes a PC keyboard would have sent.
+// Turns SDL keyboard events into the desktop key events whose keystrokes the
+// platform's keyboard rules decide.
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/desktop_keyboard.h"
 
 namespace corvalet::platform::sdl {
 
 class KeyTranslator {
  public:
-  // Keys that type no text: Esc, Enter, cursor and function keys, Ctrl and Alt
-  // combinations. Printable keys come through text() instead, so shift state
-  // and keyboard layout are the desktop's.
   void key_down(const SDL_KeyboardEvent& event, InputSink& sink);
-  // Releasing Alt delivers a character composed on the keypad.
   void key_up(const SDL_KeyboardEvent& event, InputSink& sink);
+  // SDL_TEXTINPUT: what the layout, a dead key or a compose sequence typed.
   void text(std::string_view utf8, InputSink& sink);
 
  private:
-  // The text event that follows a key already delivered as an Alt or Ctrl
-  // combination must not type its character as well.
-  bool swallow_text_ = false;
-  bool composing_ = false;
-  int composed_code_ = 0;
+  DesktopKeyboard keyboard_{};
 };
+
+// The key as the keyboard rules name it.
+DesktopKeyEvent desktop_key_event(const SDL_KeyboardEvent& event);
 
 // Alt+Enter: the window's own full-screen switch, never passed to the program.
 bool is_fullscreen_toggle(const SDL_KeyboardEvent& event);

@@ -12,6 +12,7 @@
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/surface.h"
 
 namespace corvalet::platform {
@@ -47,6 +48,9 @@ class SdlBackend final : public Backend {
     window_.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.width, size.height, SDL_WINDOW_RESIZABLE));
     if (!window_) fail("cannot open a window");
+    // Smaller, rows of the screen would be dropped and its text break apart.
+    SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
+    set_icon();
     // No vsync: frames are shown only when they change, and waiting for the
     // display would hold up input handling for nothing.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
@@ -81,6 +85,9 @@ class SdlBackend final : public Backend {
     const std::uint64_t end_ms = now_ms() + static_cast<std::uint64_t>(std::max(duration_ms, 0));
     for (;;) {
       drain(sink);
+      // A request to close ends the pause: the program ends at once, not
+      // when the title screen's 3 s are over.
+      if (close_seen_) return;
       const std::uint64_t now = now_ms();
       if (now >= end_ms) return;
       const auto remaining_ms = static_cast<int>(
@@ -111,6 +118,7 @@ class SdlBackend final : public Backend {
   void handle(const SDL_Event& event, InputSink& sink) {
     switch (event.type) {
       case SDL_QUIT:
+        close_seen_ = true;
         sink.close_requested();
         break;
       case SDL_KEYDOWN:
@@ -181,6 +189,16 @@ class SdlBackend final : public Backend {
     redraw_pending_ = true;
   }
 
+  // The card back in the taskbar and the window switcher. A desktop that
+  // cannot take it keeps its generic icon; the program runs on.
+  void set_icon() {
+    const sdl::WindowIconImage& icon = sdl::kWindowIcon;
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
+  }
+
   void create_texture() {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
@@ -213,6 +231,7 @@ class SdlBackend final : public Backend {
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> frame_argb_{};
   sdl::KeyTranslator keys_{};
   bool redraw_pending_ = false;
+  bool close_seen_ = false;
 };
 
 }  // namespace

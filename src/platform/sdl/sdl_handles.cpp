@@ -12,6 +12,18 @@ VideoSubsystem::VideoSubsystem() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Pixels stay square blocks however far the frame is scaled.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // One 640 x 480 frame, shown only when it changes, is drawn fastest and in
+  // the least memory by the software renderer straight into the window's
+  // shared-memory image: an OpenGL renderer (a software GL driver on machines
+  // without a GPU) costs five times the memory and more CPU per frame. Both
+  // hints are needed, or the software renderer's window surface is itself an
+  // OpenGL texture. A user's SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION
+  // in the environment still wins: hints set here never override those.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A card program gains nothing from asking the compositor to stand aside,
+  // which SDL does by default.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }

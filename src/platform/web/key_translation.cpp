@@ -5,44 +5,43 @@
 #include <optional>
 #include <utility>
 
-#include "platform/pc_keys.h"
+#include "platform/utf8.h"
 
 namespace corvalet::platform::web {
 namespace {
 
-std::optional<KeyStroke> named_key(std::string_view key, bool shift) {
-  static constexpr std::array<std::pair<std::string_view, KeyStroke>, 14> kNamed = {{
-      {"Escape", {27, scan::kEsc}},
-      {"Enter", {13, scan::kEnter}},
-      {"Backspace", {8, scan::kBackspace}},
-      {"ArrowUp", {0, scan::kUp}},
-      {"ArrowDown", {0, scan::kDown}},
-      {"ArrowLeft", {0, scan::kLeft}},
-      {"ArrowRight", {0, scan::kRight}},
-      {"Home", {0, scan::kHome}},
-      {"End", {0, scan::kEnd}},
-      {"PageUp", {0, scan::kPgUp}},
-      {"PageDown", {0, scan::kPgDn}},
-      {"Insert", {0, scan::kIns}},
-      {"Delete", {0, scan::kDel}},
-      {"F11", {0, scan::kF11}},
+std::optional<DesktopKey> named_key(std::string_view key) {
+  static constexpr std::array<std::pair<std::string_view, DesktopKey>, 14> kNamed = {{
+      {"Escape", DesktopKey::Escape},
+      {"Enter", DesktopKey::Enter},
+      {"Backspace", DesktopKey::Backspace},
+      {"Tab", DesktopKey::Tab},
+      {"ArrowUp", DesktopKey::Up},
+      {"ArrowDown", DesktopKey::Down},
+      {"ArrowLeft", DesktopKey::Left},
+      {"ArrowRight", DesktopKey::Right},
+      {"Home", DesktopKey::Home},
+      {"End", DesktopKey::End},
+      {"PageUp", DesktopKey::PageUp},
+      {"PageDown", DesktopKey::PageDown},
+      {"Insert", DesktopKey::Insert},
+      {"Delete", DesktopKey::Delete},
   }};
-  if (key == "Tab") return shift ? KeyStroke{0, scan::kTab} : KeyStroke{9, scan::kTab};
-  if (key == "F12") return KeyStroke{0, scan::kF12};
-  for (const auto& [name, stroke] : kNamed) {
-    if (name == key) return stroke;
-  }
-  // F1..F10; with Num Lock off the browser already names the keypad's keys
-  // as the cursor keys they stand for.
-  if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F') {
-    int n = 0;
-    for (const char d : key.substr(1)) {
-      if (d < '0' || d > '9') return std::nullopt;
-      n = n * 10 + (d - '0');
-    }
-    if (n >= 1 && n <= 10) return KeyStroke{0, static_cast<std::uint8_t>(scan::kF1 + n - 1)};
+  for (const auto& [name, desktop_key] : kNamed) {
+    if (name == key) return desktop_key;
   }
   return std::nullopt;
+}
+
+// F1..F12 by name.
+int function_number(std::string_view key) {
+  if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return 0;
+  int n = 0;
+  for (const char d : key.substr(1)) {
+    if (d < '0' || d > '9') return 0;
+    n = n * 10 + (d - '0');
+  }
+  return n >= 1 && n <= 12 ? n : 0;
 }
 
 std::optional<int> keypad_digit(std::string_view code) {
@@ -68,71 +67,65 @@ std::optional<char> letter_of(const BrowserKey& key) {
   return std::nullopt;
 }
 
-std::uint8_t letter_scan(char letter) {
-  const auto stroke = stroke_for_char(letter);
-  return stroke ? stroke->scan : 0;
+// A key whose `key` is one character typed it; a name ("Enter", "Dead",
+// "Shift") is longer than one code point.
+bool types_text(std::string_view key) {
+  return decode_utf8(key).size() == 1;
 }
 
-// The one character a key typed, when it is one and it is ASCII; others are
-// dropped rather than guessed at.
-std::optional<KeyStroke> typed_character(std::string_view key) {
-  if (key.size() != 1) return std::nullopt;
-  return stroke_for_char(key[0]);
+DesktopKeyEvent desktop_event(const BrowserKey& key, bool left_alt) {
+  DesktopKeyEvent event;
+  // The browser names the keypad's keys by what Num Lock makes them: digits
+  // when it is on, the cursor keys they stand for when it is off.
+  event.modifiers = {.shift = key.shift,
+                     .ctrl = key.ctrl && !key.alt_graph,
+                     .left_alt = left_alt,
+                     .num_lock = types_text(key.key)};
+  event.repeat = key.repeat;
+  if (key.code == "AltLeft") {
+    event.key = DesktopKey::LeftAlt;
+  } else if (const auto digit = keypad_digit(key.code)) {
+    event.key = DesktopKey::KeypadDigit;
+    event.number = *digit;
+  } else if (key.code == "NumpadDecimal") {
+    event.key = DesktopKey::KeypadPeriod;
+  } else if (key.code == "NumpadEnter") {
+    event.key = DesktopKey::KeypadEnter;
+  } else if (const auto named = named_key(key.key)) {
+    event.key = *named;
+  } else if (const int n = function_number(key.key)) {
+    event.key = DesktopKey::Function;
+    event.number = n;
+  } else if (const auto letter = letter_of(key)) {
+    event.key = DesktopKey::Letter;
+    event.letter = *letter;
+  }
+  return event;
 }
 
 }  // namespace
 
 void KeyTranslator::key_down(const BrowserKey& key, InputSink& sink) {
-  if (key.code == "AltLeft") {
-    if (!key.repeat) {
-      left_alt_down_ = true;
-      composing_ = true;
-      composed_code_ = 0;
-    }
-    return;
-  }
-  if (left_alt_down_ && key.alt && !key.alt_graph) {
-    if (const auto digit = keypad_digit(key.code)) {
-      if (composing_) composed_code_ = (composed_code_ * 10 + *digit) % 256;
-      return;
-    }
-    // Any other key ends the keypad composition, as it does on a PC.
-    composing_ = false;
-    if (const auto letter = letter_of(key)) {
-      sink.key(KeyStroke{0, letter_scan(*letter)});
-    } else if (const auto stroke = named_key(key.key, key.shift)) {
-      sink.key(*stroke);
-    }
-    // Whatever else the browser types for an Alt combination, a PC would not.
-    return;
-  }
-  if (key.ctrl && !key.alt_graph) {
-    if (const auto letter = letter_of(key)) {
-      sink.key(KeyStroke{static_cast<std::uint8_t>(*letter - 'a' + 1), letter_scan(*letter)});
-      return;
-    }
-  }
-  if (const auto stroke = named_key(key.key, key.shift)) {
-    sink.key(*stroke);
-    return;
-  }
-  if (key.ctrl && !key.alt_graph) return;
-  if (const auto stroke = typed_character(key.key)) sink.key(*stroke);
+  if (key.code == "AltLeft") left_alt_down_ = true;
+  // AltGr reports Alt as well; it is the layout's third level, not Alt.
+  const bool left_alt = left_alt_down_ && key.alt && !key.alt_graph;
+  keyboard_.key_down(desktop_event(key, left_alt), sink);
+  // A window gets the character typed as an event of its own after the key;
+  // the browser gives both at once, in the same order. With Ctrl the browser
+  // still names the character, which a PC keyboard would not type.
+  const bool ctrl = key.ctrl && !key.alt_graph;
+  if (types_text(key.key) && !ctrl) keyboard_.text(key.key, sink);
 }
 
 void KeyTranslator::key_up(const BrowserKey& key, InputSink& sink) {
   if (key.code != "AltLeft") return;
   left_alt_down_ = false;
-  if (!composing_) return;
-  composing_ = false;
-  if (composed_code_ != 0) sink.key(KeyStroke{static_cast<std::uint8_t>(composed_code_), 0});
-  composed_code_ = 0;
+  keyboard_.key_up(DesktopKey::LeftAlt, sink);
 }
 
 void KeyTranslator::focus_lost() {
   left_alt_down_ = false;
-  composing_ = false;
-  composed_code_ = 0;
+  keyboard_ = DesktopKeyboard{};
 }
 
 }  // namespace corvalet::platform::web

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Turns a browser's key events into the strokes a PC keyboard would have
-// sent, by the same rules as the window: named keys by their scan codes,
-// printable characters as typed (layout and shift are the browser's), Ctrl
-// and left-Alt letters, characters composed with left Alt on the keypad.
+// sent. The browser's names for keys become the desktop keyboard's events;
+// the rules of which stroke a key or a typed character gives are the
+// window's own (platform::DesktopKeyboard), so the page and the window agree.
 
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/desktop_keyboard.h"
 
 namespace corvalet::platform::web {
 
@@ -31,9 +32,8 @@ class KeyTranslator {
   void focus_lost();
 
  private:
+  DesktopKeyboard keyboard_;
   bool left_alt_down_ = false;
-  bool composing_ = false;
-  int composed_code_ = 0;
 };
 
 }  // namespace corvalet::platform::web
