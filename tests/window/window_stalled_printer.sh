@@ -83,7 +83,8 @@ count=$(wait_for_frame "$work/reading.png") || fail "the error screen was not cl
 type_key q
 wait_for_exit "$program_pid"
 status=$?
-[[ $status == 0 ]] || fail "Q after the printer error ended the program with status $status"
+[[ $status == 0 ]] ||
+  fail "Q after the printer error ended the program with status $status: $(head -c 600 "$work/program.err")"
 
 # Each way to end the program, first at the reading (the status it gives
 # elsewhere), then in the middle of a stalled printout (default stall time).

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/x11_errors.h"
+
 namespace corvalet::platform::sdl {
 
 VideoSubsystem::VideoSubsystem() {
@@ -37,6 +39,7 @@ VideoSubsystem::VideoSubsystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open a window: no display is available");
   }
+  pass_over_stale_wakeups();
 }
 
 }  // namespace corvalet::platform::sdl
