@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <dlfcn.h>
 
 namespace corvalet::platform::sdl {
 namespace {
@@ -20,7 +21,19 @@ int pass_over_stale_wakeup(Display* display, XErrorEvent* error) {
 void pass_over_stale_wakeups() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || SDL_strcmp(driver, "x11") != 0) return;
-  const XErrorHandler before = XSetErrorHandler(pass_over_stale_wakeup);
+  // SDL loads Xlib itself when it finds an X server; the program does not
+  // link it, so that it needs no Xlib where there is no X. The handler is set
+  // in the Xlib that SDL loaded.
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (xlib == nullptr) return;
+  using SetHandler = XErrorHandler (*)(XErrorHandler);
+  const auto set_handler = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"));
+  if (set_handler == nullptr) {
+    dlclose(xlib);
+    return;
+  }
+  // The handle is kept: the handler must stay valid as long as Xlib is loaded.
+  const XErrorHandler before = set_handler(pass_over_stale_wakeup);
   // Set up twice (a second window), the chain must not point at itself.
   if (before != pass_over_stale_wakeup) previous_handler = before;
 }
