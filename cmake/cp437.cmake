@@ -3,9 +3,5 @@
 # same console-data table the font conversion checks its glyphs against.
 corvalet_host_tool(cp437gen ${CMAKE_SOURCE_DIR}/tools/cp437gen.cpp)
 set(CORVALET_CP437_SOURCES ${CMAKE_BINARY_DIR}/generated/cp437_data.cpp)
-add_custom_command(
-  OUTPUT ${CORVALET_CP437_SOURCES}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND cp437gen ${CORVALET_CP437_NAMES} ${CORVALET_CP437_SOURCES}
-  DEPENDS cp437gen ${CORVALET_CP437_NAMES}
-  COMMENT "Converting the Unicode table of code page 437")
+corvalet_generated(OUTPUTS ${CORVALET_CP437_SOURCES} TOOL cp437gen ARGS ${CORVALET_CP437_NAMES}
+  INPUTS ${CORVALET_CP437_NAMES} COMMENT "Converting the Unicode table of code page 437")

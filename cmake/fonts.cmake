@@ -20,11 +20,7 @@ corvalet_host_tool(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
 # different terms (packaging/copyright).
 set(CORVALET_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/console_glyphs.cpp
                           ${CMAKE_BINARY_DIR}/generated/gothic_glyphs.cpp)
-add_custom_command(
-  OUTPUT ${CORVALET_FONT_SOURCES}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND fontgen ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC}
-          ${CORVALET_CP437_NAMES} ${CORVALET_CP850_NAMES} ${CORVALET_FONT_SOURCES}
-  DEPENDS fontgen ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC}
-          ${CORVALET_CP437_NAMES} ${CORVALET_CP850_NAMES}
-  COMMENT "Converting fonts")
+set(font_inputs ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC}
+                ${CORVALET_CP437_NAMES} ${CORVALET_CP850_NAMES})
+corvalet_generated(OUTPUTS ${CORVALET_FONT_SOURCES} TOOL fontgen ARGS ${font_inputs}
+  INPUTS ${font_inputs} COMMENT "Converting fonts")

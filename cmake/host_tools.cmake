@@ -22,3 +22,17 @@ function(corvalet_host_tool name source)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/host_tools)
   endif()
 endfunction()
+
+# corvalet_generated(OUTPUTS file... TOOL target ARGS arg... INPUTS file... COMMENT text):
+# the OUTPUTS written into generated/ by running TOOL with ARGS and then the
+# OUTPUTS, rerun when the tool or an input changes. The outputs are sources
+# of the folder that calls this.
+function(corvalet_generated)
+  cmake_parse_arguments(G "" "TOOL;COMMENT" "OUTPUTS;ARGS;INPUTS" ${ARGN})
+  add_custom_command(
+    OUTPUT ${G_OUTPUTS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+    COMMAND ${G_TOOL} ${G_ARGS} ${G_OUTPUTS}
+    DEPENDS ${G_TOOL} ${G_INPUTS}
+    COMMENT ${G_COMMENT})
+endfunction()

@@ -68,7 +68,13 @@ start_window_run() {
     >"$work/program.out" 2>"$work/program.err" &
   program_pid=$!
   started+=("$program_pid")
-  window=$(timeout 10 xdotool search --sync --name '^Corvalet$' | head -n1)
+  # xdotool gives up when a window it is looking at goes away meanwhile (the
+  # last run's, closing), so a failed search is tried again.
+  local _
+  for _ in 1 2 3; do
+    window=$(timeout 10 xdotool search --sync --name '^Corvalet$' 2>/dev/null | head -n1)
+    [[ -n $window ]] && break
+  done
   [[ -n $window ]] || fail "no window titled Corvalet appeared: $(cat "$work/program.err")"
 }
 

@@ -26,6 +26,7 @@ VideoSubsystem::VideoSubsystem() {
   // A card program gains nothing from asking the compositor to stand aside,
   // which SDL does by default.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  pass_over_stale_wakeups();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
@@ -39,7 +40,6 @@ VideoSubsystem::VideoSubsystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open a window: no display is available");
   }
-  pass_over_stale_wakeups();
 }
 
 }  // namespace corvalet::platform::sdl

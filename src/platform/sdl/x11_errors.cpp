@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/sdl/x11_errors.h"
 
-#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
@@ -19,12 +18,13 @@ int pass_over_stale_wakeup(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void pass_over_stale_wakeups() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || SDL_strcmp(driver, "x11") != 0) return;
-  // SDL loads Xlib itself when it finds an X server; the program does not
-  // link it, so that it needs no Xlib where there is no X. The handler is set
-  // in the Xlib that SDL loaded.
-  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  // SDL loads Xlib itself when it finds an X server, and the program does not
+  // link it, so that it needs no Xlib where there is no X: it is loaded here
+  // the way SDL loads it, and SDL then finds it loaded. The handler must be in
+  // place before SDL starts its video: SDL keeps the handler it found and puts
+  // it back as it shuts down, before it closes the connection that sent the
+  // wake-ups, which is when their errors are read.
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
   if (xlib == nullptr) return;
   using SetHandler = XErrorHandler (*)(XErrorHandler);
   const auto set_handler = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"));

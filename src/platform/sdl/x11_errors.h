@@ -9,7 +9,8 @@ namespace corvalet::platform::sdl {
 // such a wait, the server may see the window destroyed before that event, and
 // answers BadWindow; Xlib's default handler then ends the program with status
 // 1 however it meant to end. Only that error is let pass; every other X error
-// goes to the handler that was in place. Does nothing off X11.
+// goes to the handler that was in place. Called before SDL starts its video;
+// does nothing where there is no Xlib.
 void pass_over_stale_wakeups();
 
 }  // namespace corvalet::platform::sdl
