@@ -5,8 +5,9 @@
 # file cut back to the printouts before, and once there is room again the
 # next printout follows them directly.
 set -euo pipefail
-bin="$CORVALET_BUILD/corvalet"
-pictures="$CORVALET_SOURCE/data/pictures"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=headless.bash
+. "$here/headless.bash"
 tmp="$(mktemp -d)"
 disk="$tmp/disk"
 mkdir "$disk"
@@ -24,9 +25,7 @@ mount -t tmpfs -o size=16k,mode=0755 corvalet-full-disk "$disk" 2>"$tmp/mount.er
 run() {  # run PRINTER SCRIPT-TEXT: prints the exit code
   printf '%b' "$2" >"$tmp/script"
   local code=0
-  (cd "$pictures" && env -u COMSPEC PATH=/usr/bin:/bin CORVALET_VIDEO=headless \
-    CORVALET_SCRIPT="$tmp/script" CORVALET_MOUSE=0 CORVALET_CLOCK=1000000 \
-    CORVALET_PRINTER="$1" "$bin" 2>"$tmp/stderr") || code=$?
+  headless_program "$tmp/script" "$tmp/stderr" CORVALET_PRINTER="$1" || code=$?
   echo "$code"
 }
 

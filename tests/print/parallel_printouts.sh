@@ -4,8 +4,9 @@
 # times over: every printout in the file is whole, none mixed into another,
 # and none is lost.
 set -euo pipefail
-bin="$CORVALET_BUILD/corvalet"
-pictures="$CORVALET_SOURCE/data/pictures"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=headless.bash
+. "$here/headless.bash"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -20,9 +21,8 @@ run() {  # run N PRINTER COUNT: reading N (its own clock), printed COUNT times
     for ((i = 0; i < $3; i++)); do printf 'key p\n'; done
     printf 'key q\n'
   } >"$script"
-  (cd "$pictures" && env -u COMSPEC PATH=/usr/bin:/bin CORVALET_VIDEO=headless \
-    CORVALET_SCRIPT="$script" CORVALET_MOUSE=0 CORVALET_CLOCK=$((1000000 + 86400 * $1)) \
-    CORVALET_PRINTER="$2" "$bin" 2>"$tmp/stderr-$1")
+  headless_program "$script" "$tmp/stderr-$1" CORVALET_CLOCK=$((1000000 + 86400 * $1)) \
+    CORVALET_PRINTER="$2"
 }
 
 # Each reading's printout, printed alone.

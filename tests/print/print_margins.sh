@@ -6,10 +6,10 @@
 # its own. The same queue prints a file to the edge when asked for no
 # margins, so the margins are the program's.
 set -euo pipefail
-bin="$CORVALET_BUILD/corvalet"
-pictures="$CORVALET_SOURCE/data/pictures"
 tmp="$(mktemp -d)"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=headless.bash
+. "$here/headless.bash"
 # shellcheck source=scheduler.bash
 . "$here/scheduler.bash"
 
@@ -70,9 +70,8 @@ ink_margins() {
 }
 
 printf '%b' 'key x\nkey b\nkey p\nkey p\nkey q\n' >"$tmp/script"
-(cd "$pictures" && env -u COMSPEC PATH=/usr/bin:/bin HOME="$tmp" CORVALET_VIDEO=headless \
-  CORVALET_SCRIPT="$tmp/script" CORVALET_MOUSE=0 CORVALET_CLOCK=1000000 \
-  CORVALET_PRINTER=cups:pdf "$bin" 2>"$tmp/stderr") || fail "printing: $(cat "$tmp/stderr")"
+headless_program "$tmp/script" "$tmp/stderr" HOME="$tmp" CORVALET_PRINTER=cups:pdf ||
+  fail "printing: $(cat "$tmp/stderr")"
 wait_for_job pdf 1
 wait_for_job pdf 2
 sleep 1

@@ -6,10 +6,10 @@
 # arriving byte for byte as the program prints it to a file, and a disabled
 # queue ending on the printer error screen.
 set -euo pipefail
-bin="$CORVALET_BUILD/corvalet"
-pictures="$CORVALET_SOURCE/data/pictures"
 tmp="$(mktemp -d)"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=headless.bash
+. "$here/headless.bash"
 # shellcheck source=scheduler.bash
 . "$here/scheduler.bash"
 
@@ -19,9 +19,7 @@ lpadmin -h "$CUPS_SERVER" -d capture 2>>"$root/lpadmin.err" || fail "lpadmin -d:
 run() {  # run PRINTER SCRIPT-TEXT; prints the exit code
   printf '%b' "$2" > "$tmp/script"
   local code=0
-  (cd "$pictures" && env -u COMSPEC PATH=/usr/bin:/bin HOME="$tmp" CORVALET_VIDEO=headless \
-    CORVALET_SCRIPT="$tmp/script" CORVALET_MOUSE=0 CORVALET_CLOCK=1000000 \
-    CORVALET_PRINTER="$1" "$bin" 2> "$tmp/stderr") || code=$?
+  headless_program "$tmp/script" "$tmp/stderr" HOME="$tmp" CORVALET_PRINTER="$1" || code=$?
   echo "$code"
 }
 

@@ -5,8 +5,9 @@
 # and to /dev/full (both end on the printer error screen, which a key clears
 # and after which the reading goes on).
 set -euo pipefail
-bin="$CORVALET_BUILD/corvalet"
-pictures="$CORVALET_SOURCE/data/pictures"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=headless.bash
+. "$here/headless.bash"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -14,9 +15,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 run() {  # run PRINTER SCRIPT-TEXT; prints the exit code
   printf '%b' "$2" > "$tmp/script"
   local code=0
-  (cd "$pictures" && env -u COMSPEC PATH=/usr/bin:/bin CORVALET_VIDEO=headless \
-    CORVALET_SCRIPT="$tmp/script" CORVALET_MOUSE=0 CORVALET_CLOCK=1000000 \
-    CORVALET_PRINTER="$1" "$bin" 2> "$tmp/stderr") || code=$?
+  headless_program "$tmp/script" "$tmp/stderr" CORVALET_PRINTER="$1" || code=$?
   echo "$code"
 }
 

@@ -6,10 +6,10 @@
 # the unset setting on a machine without printer ports, arrives at B. Without
 # a default of their own it arrives at A.
 set -euo pipefail
-bin="$CORVALET_BUILD/corvalet"
-pictures="$CORVALET_SOURCE/data/pictures"
 tmp="$(mktemp -d)"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=headless.bash
+. "$here/headless.bash"
 # shellcheck source=scheduler.bash
 . "$here/scheduler.bash"
 
@@ -21,9 +21,8 @@ mkdir -p "$home"
 
 run() {  # run PRINTER: prints a reading, with the user's home; fails unless it ends with 0
   printf '%b' 'key x\nkey a\nkey p\nkey q\n' >"$tmp/script"
-  (cd "$pictures" && env -u COMSPEC PATH=/usr/bin:/bin HOME="$home" CORVALET_VIDEO=headless \
-    CORVALET_SCRIPT="$tmp/script" CORVALET_MOUSE=0 CORVALET_CLOCK=1000000 \
-    CORVALET_PRINTER="$1" "$bin" 2>"$tmp/stderr") || fail "printing to '$1': $(cat "$tmp/stderr")"
+  headless_program "$tmp/script" "$tmp/stderr" HOME="$home" CORVALET_PRINTER="$1" ||
+    fail "printing to '$1': $(cat "$tmp/stderr")"
 }
 jobs_in() { find "$root/$1" -name 'job-*' ! -name '*.part' | wc -l; }
 arrives_at() {  # arrives_at QUEUE OTHER WHAT COMMAND...: one more job at QUEUE, none at OTHER

@@ -5,9 +5,9 @@
 # comes once the deadline of the job (or of the status read) has passed,
 # however the server spreads its replies, and the reading goes on.
 set -euo pipefail
-bin="$CORVALET_BUILD/corvalet"
-pictures="$CORVALET_SOURCE/data/pictures"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=headless.bash
+. "$here/headless.bash"
 tmp="$(mktemp -d)"
 servers=()
 cleanup() {
@@ -36,10 +36,9 @@ start_server() {  # start_server MODE: sets `port`
 run() {  # run PORT NAME [ENV...]: the reading, P, the screens; prints the exit code
   printf '%b' "key x\nkey a\nsnap $tmp/$2-before.png\nkey p\nsnap $tmp/$2-error.png\nkey y\nsnap $tmp/$2-after.png\nkey q\n" >"$tmp/script"
   local code=0
-  (cd "$pictures" && timeout 100 env -u COMSPEC PATH=/usr/bin:/bin HOME="$tmp" \
-    CORVALET_VIDEO=headless CORVALET_SCRIPT="$tmp/script" CORVALET_MOUSE=0 \
-    CORVALET_CLOCK=1000000 CORVALET_PRINTER=cups:reading CUPS_SERVER="127.0.0.1:$1" \
-    "${@:3}" "$bin" 2>"$tmp/stderr") || code=$?
+  headless_wrapper=(timeout 100)
+  headless_program "$tmp/script" "$tmp/stderr" HOME="$tmp" CORVALET_PRINTER=cups:reading \
+    CUPS_SERVER="127.0.0.1:$1" "${@:3}" || code=$?
   echo "$code"
 }
 checked() {  # checked NAME CODE TOOK-MS FROM-MS TO-MS

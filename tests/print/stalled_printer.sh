@@ -5,8 +5,9 @@
 # the reading goes on; SIGTERM and SIGINT during the stall end the program at
 # once, by the signal, as they do everywhere else in a headless run.
 set -euo pipefail
-bin="$CORVALET_BUILD/corvalet"
-pictures="$CORVALET_SOURCE/data/pictures"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=headless.bash
+. "$here/headless.bash"
 tmp="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -21,11 +22,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 start_run() {  # start_run SCRIPT-TEXT [ENV...]: the program in the background, as `run`
   printf '%b' "$1" >"$tmp/script"
-  # Background jobs of a script start with SIGINT ignored; a program started
-  # from a terminal has it as the default.
-  (cd "$pictures" && exec env --default-signal=INT -u COMSPEC PATH=/usr/bin:/bin \
-    CORVALET_VIDEO=headless CORVALET_SCRIPT="$tmp/script" CORVALET_MOUSE=0 \
-    CORVALET_CLOCK=1000000 "${@:2}" "$bin" 2>"$tmp/stderr") &
+  headless_exec "$tmp/script" "$tmp/stderr" "${@:2}" &
   run=$!
   pids+=("$run")
 }
