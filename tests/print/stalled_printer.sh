@@ -43,7 +43,11 @@ fifo="$tmp/printer"
 mkfifo "$fifo"
 sleep 1000 <"$fifo" &
 pids+=($!)
+# A non-blocking open for writing fails while nobody has the pipe open for
+# reading, which would leave it empty: this blocking open waits for the reader.
+exec 3>"$fifo"
 dd if=/dev/zero of="$fifo" bs=4096 count=1000 oflag=nonblock 2>/dev/null || true
+exec 3>&-
 
 shots() {  # the reading, the print request, the error cleared, a card turned over
   echo "key x\nkey a\nsnap $tmp/$1-before.png\nkey p\nsnap $tmp/$1-error.png\nkey y\nsnap $tmp/$1-after.png\nkey c\nkey y\nkey q\n"

@@ -28,7 +28,11 @@ fifo=$work/printer
 mkfifo "$fifo"
 sleep 1000 <"$fifo" &
 started+=($!)
+# A non-blocking open for writing fails while nobody has the pipe open for
+# reading, which would leave it empty: this blocking open waits for the reader.
+exec 3>"$fifo"
 dd if=/dev/zero of="$fifo" bs=4096 count=1000 oflag=nonblock 2>/dev/null
+exec 3>&-
 
 # The reference frames: the reading, and the error screen over it.
 cat >"$work/script" <<SCRIPT
