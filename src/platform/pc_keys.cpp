@@ -9,8 +9,9 @@
 namespace corvalet::platform {
 namespace {
 
-// Scan code of the key that carries each printable character (US layout).
-constexpr std::uint8_t scan_of(char c) {
+// Scan code of the key that carries each printable character (US layout),
+// as a table made once: scripts type every character through it.
+constexpr std::array<std::uint8_t, 128> kScanOf = [] {
   constexpr std::string_view rows[] = {
       "1234567890-=",  // 0x02..0x0D
       "qwertyuiop[]",  // 0x10..0x1B
@@ -24,20 +25,23 @@ constexpr std::uint8_t scan_of(char c) {
       "|ZXCVBNM<>?",
   };
   constexpr std::uint8_t first[] = {0x02, 0x10, 0x1E, 0x2B};
-  if (c == ' ') return scan::kSpace;
+  std::array<std::uint8_t, 128> scan{};
+  scan[' '] = scan::kSpace;
   for (int r = 0; r < 4; ++r) {
     for (std::size_t i = 0; i < rows[r].size(); ++i) {
-      if (rows[r][i] == c || shifted[r][i] == c) return static_cast<std::uint8_t>(first[r] + i);
+      const auto code = static_cast<std::uint8_t>(first[r] + i);
+      scan[static_cast<unsigned char>(rows[r][i])] = code;
+      scan[static_cast<unsigned char>(shifted[r][i])] = code;
     }
   }
-  return 0;
-}
+  return scan;
+}();
 
 }  // namespace
 
 std::optional<KeyStroke> stroke_for_char(char c) {
   if (c < 32 || c > 126) return std::nullopt;
-  return KeyStroke{static_cast<std::uint8_t>(c), scan_of(c)};
+  return KeyStroke{static_cast<std::uint8_t>(c), kScanOf[static_cast<unsigned char>(c)]};
 }
 
 std::optional<KeyStroke> stroke_for_typed(char32_t code_point) {
