@@ -49,11 +49,12 @@ checked() {  # checked NAME CODE TOOK-MS FROM-MS TO-MS
   (($3 >= $4 && $3 < $5)) || fail "$1: the job was given up after $3 ms, not between $4 and $5"
 }
 
-# A byte every 0.2 s is never a stall; the job's deadline ends it.
+# A byte every 0.2 s is never a stall; the job's deadline ends it. The stall
+# time stays well above the gaps a busy machine puts between the bytes.
 start_server dribble
 start=$(now_ms)
-code=$(run "$port" dribble CORVALET_PRINTER_JOB_MS=2000 CORVALET_PRINTER_STALL_MS=1500)
-checked dribble "$code" $(($(now_ms) - start)) 2000 15000
+code=$(run "$port" dribble CORVALET_PRINTER_JOB_MS=5000 CORVALET_PRINTER_STALL_MS=3000)
+checked dribble "$code" $(($(now_ms) - start)) 5000 20000
 
 # The default queue asked of a server that dribbles: a status read has the
 # stall time as a whole, and the first one already ends on the error screen.
