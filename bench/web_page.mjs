@@ -3,7 +3,14 @@
 // run, medians of several tries each:
 //   first picture after navigation, key to frame, CPU while the main menu
 //   waits (beside an empty page), and what a visit downloads, with and
-//   without music.
+//   without music;
+//   on a slow link (1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips,
+//   for the page and its service worker alike), a first visit: the title
+//   screen and the first sound of music, counted from the navigation, for a
+//   user who presses a key as soon as the start cover shows (and again every
+//   half second until the page takes it);
+//   CPU while music plays, in a hidden tab, and after the program has ended
+//   with its music on, beside an empty page.
 //
 //   node bench/web_page.mjs PAGE_FOLDER DESKTOP_BUILD [TRIES]
 import { execFileSync, spawnSync } from 'node:child_process';
@@ -26,6 +33,11 @@ const CLOCK = 1000000;
 const PAGE_PAIRS = 20;
 const DESKTOP_PAIRS = 1000;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// A phone on a slow mobile link, as browsers' tools call it "slow 4G".
+const SLOW = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+const SLOW_TRIES = Math.min(tries, 3);
+// The music's level that counts as sound.
+const AUDIBLE = 0.001;
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -33,6 +45,7 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
 const ms = (v) => `${v.toFixed(2)} ms`;
+const seconds = (v) => (Number.isFinite(v) ? `${(v / 1000).toFixed(1)} s` : 'never');
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(1)}x` : 'n/a');
 const rows = [];
@@ -80,16 +93,16 @@ function treeTicks(rootPid) {
   return tree;
 }
 
-// Percent of one core over `seconds`, counted over the processes that lived
+// Percent of one core over `durationS`, counted over the processes that lived
 // through the whole time (one that ends takes its count with it).
-async function cpuShare(pid, seconds) {
+async function cpuShare(pid, durationS) {
   const before = treeTicks(pid);
-  await sleep(seconds * 1000);
+  await sleep(durationS * 1000);
   const after = treeTicks(pid);
   let ticks = 0;
   for (const [p, t] of after) if (before.has(p)) ticks += t - before.get(p);
   const hz = Number(execFileSync('getconf', ['CLK_TCK']).toString());
-  return (100 * ticks) / hz / seconds;
+  return (100 * ticks) / hz / durationS;
 }
 
 async function startAtNoticePage(page, url) {
@@ -98,9 +111,91 @@ async function startAtNoticePage(page, url) {
   await page.evaluate(() => window.corvalet.whenIdle());
 }
 
+const CPU_SECONDS = 15;
+
+// The browser contexts on the slow link. A page's throttling leaves out what
+// its service worker fetches, so the workers of these contexts are throttled
+// too, from their first line on.
+const slowContexts = new Set();
+
+async function throttleServiceWorkers(browser) {
+  const root = await browser.target().createCDPSession();
+  const connection = root.connection();
+  root.on('Target.attachedToTarget', async (event) => {
+    if (event.targetInfo.type !== 'service_worker') return;
+    const worker = connection.session(event.sessionId);
+    if (slowContexts.has(event.targetInfo.browserContextId)) {
+      await worker.send('Network.enable');
+      await worker.send('Network.emulateNetworkConditions', SLOW);
+      await worker.send('Runtime.runIfWaitingForDebugger');
+    } else {
+      await worker.send('Runtime.runIfWaitingForDebugger');
+      await root.send('Target.detachFromTarget', { sessionId: event.sessionId });
+    }
+  });
+  await root.send('Target.setAutoAttach', {
+    autoAttach: true,
+    waitForDebuggerOnStart: true,
+    flatten: true,
+    filter: [{ type: 'service_worker', exclude: false }, { exclude: true }],
+  });
+}
+
+// A first visit on the slow link: when the title screen showed and when the
+// music was first heard, in ms from the navigation.
+async function slowVisit(browser, url, music) {
+  const context = await browser.createBrowserContext();
+  slowContexts.add(context.id);
+  try {
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', SLOW);
+    await page.evaluateOnNewDocument((level) => {
+      const watch = setInterval(() => {
+        const state = window.corvalet;
+        if (state && state.music && state.music.level() > level) {
+          window.corvaletFirstSoundAt = performance.now();
+          clearInterval(watch);
+        }
+      }, 20);
+    }, AUDIBLE);
+    // Not waiting for the page to load: the user acts on what is drawn.
+    const navigation = page.goto(url, { waitUntil: 'load', timeout: 240000 });
+    await page.waitForSelector('#start', { visible: true, timeout: 60000 });
+    const taken = () =>
+      page.evaluate(
+        () =>
+          !!(
+            (window.corvalet && window.corvalet.startedAt !== null) ||
+            (window.corvaletLoader && window.corvaletLoader.gesture)
+          ),
+      );
+    for (;;) {
+      await page.keyboard.press('x');
+      if (await taken()) break;
+      await sleep(500);
+    }
+    const wait = { timeout: 240000, polling: 50 };
+    await page.waitForFunction(() => window.corvalet && window.corvalet.firstPictureAt !== null, wait);
+    const title = await page.evaluate(() => window.corvalet.firstPictureAt);
+    let sound = null;
+    if (music) {
+      await page.waitForFunction(() => window.corvaletFirstSoundAt !== undefined, wait);
+      sound = await page.evaluate(() => window.corvaletFirstSoundAt);
+    }
+    await navigation;
+    return { title, sound };
+  } finally {
+    slowContexts.delete(context.id);
+    await context.close();
+  }
+}
+
 async function main() {
   const server = await serve(pageFolder);
   const { browser, close } = await launch();
+  await throttleServiceWorkers(browser);
   const quiet = `${server.url}?clock=${CLOCK}&mouse=0&music=0`;
   try {
     // First picture: navigation to the title screen, the start key pressed
@@ -148,9 +243,9 @@ async function main() {
     await page.close();
     // CPU while the main menu waits for a key, beside an empty page, each in
     // a browser of its own that has settled; music off, so only the waiting
-    // is measured.
-    const seconds = 15;
-    const idleCpu = async (url) => {
+    // is measured. With music, `then` sets the scene once the title tune
+    // sounds.
+    const idleCpu = async (url, then) => {
       const own = await launch();
       try {
         const tab = await own.browser.newPage();
@@ -158,36 +253,43 @@ async function main() {
           await startAtNoticePage(tab, url);
           await tab.keyboard.press('x');
           await tab.evaluate(() => window.corvalet.whenIdle());
+          if (then) {
+            await tab.waitForFunction((level) => window.corvalet.music.level() > level, { timeout: 60000 }, AUDIBLE);
+            await then(tab, own);
+          }
         } else {
           await tab.goto('about:blank');
         }
         await sleep(3000);
-        return await cpuShare(own.browser.process().pid, seconds);
+        return await cpuShare(own.browser.process().pid, CPU_SECONDS);
       } finally {
         await own.close();
       }
     };
     const waiting = await idleCpu(quiet);
     const empty = await idleCpu(null);
-    row(`CPU, main menu waiting ${seconds} s (browser, all processes)`, `${waiting.toFixed(2)} %`, 'bench/window_idle.sh', '');
-    row(`CPU, an empty page ${seconds} s`, `${empty.toFixed(2)} %`, '', ratio(waiting, empty));
+    row(`CPU, main menu waiting ${CPU_SECONDS} s (browser, all processes)`, `${waiting.toFixed(2)} %`, 'bench/window_idle.sh', '');
+    row(`CPU, an empty page ${CPU_SECONDS} s`, `${empty.toFixed(2)} %`, '', ratio(waiting, empty));
 
-    // Downloads: what a visit fetches up to the notice page, with the title
-    // tune when music is on.
-    const sizes = async (url) => {
+    // Downloads: what a visit fetches up to the notice page, and with music
+    // until the title tune sounds; as raw files, gzip-compressed, and as the
+    // server sent them (compressed where the folder has a file's gzip copy).
+    const sizes = async (url, music) => {
       const first = server.sent.length;
       const context = await browser.createBrowserContext();
       const visit = await context.newPage();
       await startAtNoticePage(visit, url);
+      if (music) await visit.waitForFunction((level) => window.corvalet.music.level() > level, { timeout: 60000 }, AUDIBLE);
       await sleep(500);
       await context.close();
       const files = server.sent.slice(first);
-      const raw = files.reduce((sum, f) => sum + f.bytes, 0);
+      const raw = files.reduce((sum, f) => sum + fs.statSync(f.file).size, 0);
       const packed = files.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(f.file), { level: 9 }).length, 0);
-      return { raw, packed };
+      const wire = files.reduce((sum, f) => sum + f.bytes, 0);
+      return { raw, packed, wire };
     };
-    const withMusic = await sizes(`${server.url}?clock=${CLOCK}&mouse=0`);
-    const withoutMusic = await sizes(quiet);
+    const withMusic = await sizes(`${server.url}?clock=${CLOCK}&mouse=0`, true);
+    const withoutMusic = await sizes(quiet, false);
     const file = (name) => fs.statSync(name).size;
     const stripped = path.join(os.tmpdir(), `corvalet-bench-${process.pid}.bin`);
     execFileSync('strip', ['-o', stripped, path.join(desktopBuild, 'corvalet')]);
@@ -199,8 +301,41 @@ async function main() {
     const soundfont = file('/usr/share/sounds/sf2/TimGM6mb.sf2');
     const desktopQuiet = program + pictureBytes;
     const desktopMusic = desktopQuiet + tuneBytes + soundfont;
-    row('download without music', `${kib(withoutMusic.raw)} (${kib(withoutMusic.packed)} gzip)`, `${kib(desktopQuiet)} program and pictures`, ratio(withoutMusic.raw, desktopQuiet));
-    row('download with music', `${kib(withMusic.raw)} (${kib(withMusic.packed)} gzip)`, `${kib(desktopMusic)} with tunes and soundfont`, ratio(withMusic.raw, desktopMusic));
+    const download = (d) => `${kib(d.raw)} (${kib(d.packed)} gzip, ${kib(d.wire)} sent)`;
+    row('download without music', download(withoutMusic), `${kib(desktopQuiet)} program and pictures`, ratio(withoutMusic.raw, desktopQuiet));
+    row('download with music, to the first sound', download(withMusic), `${kib(desktopMusic)} with tunes and soundfont`, ratio(withMusic.raw, desktopMusic));
+
+    // A first visit on a slow link.
+    const titles = { quiet: [], music: [] };
+    const sounds = [];
+    for (let i = 0; i < SLOW_TRIES; i++) {
+      const quietVisit = await slowVisit(browser, quiet, false);
+      titles.quiet.push(quietVisit.title);
+      const musicVisit = await slowVisit(browser, `${server.url}?clock=${CLOCK}&mouse=0`, true);
+      titles.music.push(musicVisit.title);
+      sounds.push(musicVisit.sound);
+    }
+    const link = `${(SLOW.downloadThroughput * 8e-6).toFixed(1)} Mbit/s, ${SLOW.latency} ms`;
+    row(`slow link (${link}): title, without music`, seconds(median(titles.quiet)), '', '');
+    row(`slow link (${link}): title, with music`, seconds(median(titles.music)), '', '');
+    row(`slow link (${link}): first sound`, seconds(median(sounds)), '', '');
+
+    // What the music costs: playing, in a tab that is hidden, and after the
+    // program has ended with its music on; beside an empty page (above).
+    const musicUrl = `${server.url}?clock=${CLOCK}&mouse=0`;
+    const playing = await idleCpu(musicUrl, async () => {});
+    const hidden = await idleCpu(musicUrl, async (tab, own) => {
+      const other = await own.browser.newPage();
+      await other.bringToFront();
+      await tab.waitForFunction(() => document.visibilityState === 'hidden');
+    });
+    const ended = await idleCpu(musicUrl, async (tab) => {
+      await tab.keyboard.press('q');
+      await tab.evaluate(() => window.corvalet.whenEnded());
+    });
+    row(`CPU, music playing ${CPU_SECONDS} s`, `${playing.toFixed(2)} %`, '', ratio(playing, empty));
+    row(`CPU, music on, the tab hidden ${CPU_SECONDS} s`, `${hidden.toFixed(2)} %`, '', ratio(hidden, empty));
+    row(`CPU, music on, the program ended ${CPU_SECONDS} s`, `${ended.toFixed(2)} %`, '', ratio(ended, empty));
   } finally {
     await close();
     await server.close();
@@ -209,7 +344,7 @@ async function main() {
   const line = (r) => r.map((v, c) => v.padEnd(widths[c])).join('  ').trimEnd();
   console.log(line(['', 'page', 'desktop headless', 'ratio']));
   for (const r of rows) console.log(line(r));
-  console.log(`(medians of ${tries} tries; key to frame over ${2 * PAGE_PAIRS} keys on the page, ${2 * DESKTOP_PAIRS} in each desktop run)`);
+  console.log(`(medians of ${tries} tries, ${SLOW_TRIES} on the slow link; key to frame over ${2 * PAGE_PAIRS} keys on the page, ${2 * DESKTOP_PAIRS} in each desktop run)`);
 }
 
 main().catch((error) => {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Serves a folder read-only on 127.0.0.1, as any static web server would.
+// Serves a folder read-only on 127.0.0.1, as any static web server would:
+// with the dates that let a browser revalidate what it has, and a file's
+// gzip copy beside it (NAME.gz) to a browser that takes gzip.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -12,15 +14,19 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
   '.md': 'text/plain; charset=utf-8',
   '.mid': 'audio/midi',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves with {url, close(), requests, sent}: every path asked for, and
-// every file sent as {name, bytes}.
+// every file sent as {name, file, bytes (as on the wire), gzip, startedAt,
+// finishedAt} (times from performance.now()). A 304 sends no file.
 export function serve(folder) {
   const root = path.resolve(folder);
   const requests = [];
   const sent = [];
   const server = http.createServer((request, response) => {
+    const startedAt = performance.now();
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     requests.push(name);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
@@ -29,11 +35,37 @@ export function serve(folder) {
       response.end();
       return;
     }
-    const type = TYPES[path.extname(file)] || 'application/octet-stream';
-    const bytes = fs.statSync(file).size;
-    sent.push({ name, bytes, file });
-    response.writeHead(200, { 'Content-Type': type, 'Content-Length': bytes });
-    fs.createReadStream(file).pipe(response);
+    const modified = fs.statSync(file).mtime;
+    modified.setMilliseconds(0);
+    const headers = {
+      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+      'Last-Modified': modified.toUTCString(),
+      Vary: 'Accept-Encoding',
+    };
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    if (!Number.isNaN(since) && modified.getTime() <= since) {
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
+    const packed = file + '.gz';
+    const gzip =
+      /\bgzip\b/.test(request.headers['accept-encoding'] || '') &&
+      fs.existsSync(packed) &&
+      fs.statSync(packed).mtime >= fs.statSync(file).mtime;
+    if (gzip) headers['Content-Encoding'] = 'gzip';
+    const body = gzip ? packed : file;
+    const bytes = fs.statSync(body).size;
+    headers['Content-Length'] = bytes;
+    const record = { name, file, bytes, gzip, startedAt, finishedAt: null };
+    sent.push(record);
+    response.on('finish', () => (record.finishedAt = performance.now()));
+    response.writeHead(200, headers);
+    if (request.method === 'HEAD') {
+      response.end();
+      return;
+    }
+    fs.createReadStream(body).pipe(response);
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
@@ -41,7 +73,11 @@ export function serve(folder) {
         url: `http://127.0.0.1:${server.address().port}/`,
         requests,
         sent,
-        close: () => new Promise((done) => server.close(done)),
+        close: () =>
+          new Promise((done) => {
+            server.close(done);
+            server.closeAllConnections();
+          }),
       });
     });
   });
