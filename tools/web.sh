@@ -6,7 +6,8 @@
 #   tools/web.sh [--build-only] [PORT]      (default port 8640)
 #
 # The folder is static: any web server can serve it. Sound needs a secure
-# page (https, or the machine's own address as here).
+# page (https, or the machine's own address as here). The server here sends
+# the build's gzip copies of the files to a browser that takes them.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 serve=1
@@ -37,4 +38,4 @@ page="$root/build-web/page"
 echo "The page is in $page"
 ((serve)) || exit 0
 echo "Corvalet: http://127.0.0.1:$port/   (Ctrl+C ends it)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$page"
+exec python3 "$root/tools/serve_page.py" "$page" "$port"

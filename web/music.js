@@ -3,20 +3,36 @@
 // desktop's MUSIC does ("MUSIC /Q /START:n", "MUSIC /Q /STOP") and plays tune
 // n over and over with the desktop player's soundfont and settings, through
 // FluidSynth in an AudioWorklet. A line returns at once; the work behind it
-// runs in order in the background.
+// runs in order in the background. The sound runs only while it is heard: it
+// is suspended while nothing plays (after a stop, or once the program has
+// ended), while the tab is hidden and while the music is muted, and carries
+// on where it was when it is heard again.
 'use strict';
 
 // eslint-disable-next-line no-unused-vars
-class CorvaletMusic {
+class CorvaletMusic extends EventTarget {
   static TUNES = 13;
 
   // The desktop player's sound (music/tune_synth.cpp): level, room, chorus.
   static SETTINGS = { initialGain: 0.8, reverbActive: true, chorusActive: true };
 
+  // The page's note when the player did not load.
+  static NOT_LOADED = 'No music: the music player did not load.';
+
+  // Where the browser remembers that the music is muted.
+  static MUTED_KEY = 'corvalet-muted';
+
+  // Why this browser gives the page no music, or null when it can play it.
   // Sound needs the worklet, and browsers give it only to secure pages
   // (https, or the machine's own address).
+  static unsupported() {
+    if (!window.isSecureContext) return 'No music: it needs a secure page (https).';
+    if (typeof AudioWorkletNode === 'undefined') return 'No music: this browser has no AudioWorklet.';
+    return null;
+  }
+
   static supported() {
-    return typeof AudioWorkletNode !== 'undefined' && window.isSecureContext;
+    return CorvaletMusic.unsupported() === null;
   }
 
   // Options as the desktop's MUSIC takes them: any case, any order, run
@@ -45,8 +61,13 @@ class CorvaletMusic {
     return command.stop || command.start !== null ? command : null;
   }
 
-  constructor(folder) {
+  // folder: the music's folder; soundfont: the soundfont's path in the page;
+  // mayLoad: a promise after which the music may download (it comes after
+  // the program's own files).
+  constructor(folder, { soundfont, mayLoad = Promise.resolve() }) {
+    super();
     this.folder = folder;
+    this.soundfont = soundfont;
     this.lines = []; // every line received, in order
     this.context = null;
     this.synth = null;
@@ -55,38 +76,104 @@ class CorvaletMusic {
     this.failure = null;
     this.tunes = new Map();
     this.work = Promise.resolve();
-    // The soundfont is the big download: it starts with the page, so the
-    // title tune can sound from the first screen.
-    this.soundfont = this.fetchBytes('TimGM6mb.sf2');
-    this.soundfont.catch(() => {});
-    this.ready = null;
+    this.pending = 0; // lines not yet carried out
+    this.started = false; // a start gesture has let sound begin
+    this.unlocking = null; // waits for a gesture that lets sound begin
+    this.mutedNow = CorvaletMusic.remembered();
+    this.mayLoad = mayLoad;
+    this.ready = mayLoad.then(() => this.load());
+    this.ready.catch((error) => this.fail(error, true));
+    document.addEventListener('visibilitychange', () => this.update());
   }
 
-  // Called from the start gesture, the only moment a browser lets sound begin.
-  begin() {
-    if (!this.context) {
-      this.context = new AudioContext();
-      this.ready = this.load();
-      this.ready.catch((error) => this.fail(error));
-    } else {
-      this.context.resume();
+  get muted() {
+    return this.mutedNow;
+  }
+
+  toggleMuted() {
+    this.mutedNow = !this.mutedNow;
+    try {
+      localStorage.setItem(CorvaletMusic.MUTED_KEY, this.mutedNow ? '1' : '0');
+    } catch {
+      // a browser that keeps nothing: muted for this visit only
     }
+    this.update();
+    this.dispatchEvent(new Event('mutedchange'));
+    return this.mutedNow;
+  }
+
+  static remembered() {
+    try {
+      return localStorage.getItem(CorvaletMusic.MUTED_KEY) === '1';
+    } catch {
+      return false;
+    }
+  }
+
+  // The audio's state: 'running', 'suspended', or 'none' before it exists.
+  get state() {
+    return this.context ? this.context.state : 'none';
+  }
+
+  // Called from the start gesture, the moment a browser lets sound begin.
+  begin() {
+    this.started = true;
+    this.update();
   }
 
   commandLine(line) {
     this.lines.push(line);
     const command = CorvaletMusic.parse(line);
     if (!command) return;
-    this.work = this.work.then(() => this.run(command)).catch((error) => this.fail(error));
+    this.carryOut(command, (error) => this.fail(error, false));
   }
 
   // The page's own stop, when the program has ended.
   silence() {
-    this.work = this.work.then(() => this.run({ stop: true, start: null })).catch(() => {});
+    this.carryOut({ stop: true, start: null }, () => {});
   }
 
+  carryOut(command, onError) {
+    this.pending += 1;
+    this.update();
+    this.work = this.work
+      .then(() => this.run(command))
+      .catch(onError)
+      .finally(() => {
+        this.pending -= 1;
+        this.update();
+      });
+  }
+
+  // The audio runs while there is something to hear, or a line to carry out
+  // (a browser may hold the worklet's messages while it is suspended).
+  update() {
+    const context = this.context;
+    if (!context || context.state === 'closed') return;
+    const heard = this.started && !this.mutedNow && document.visibilityState !== 'hidden';
+    const wanted = heard && (this.playing !== null || this.pending > 0);
+    if (wanted && context.state !== 'running') {
+      context.resume().catch(() => {});
+      // A browser that lets sound begin only within a gesture gets the next.
+      if (!this.unlocking) {
+        this.unlocking = () => {
+          for (const kind of ['pointerdown', 'keydown']) window.removeEventListener(kind, this.unlocking, true);
+          this.unlocking = null;
+          this.update();
+        };
+        for (const kind of ['pointerdown', 'keydown']) window.addEventListener(kind, this.unlocking, true);
+      }
+    } else if (!wanted && context.state === 'running') {
+      context.suspend().catch(() => {});
+    }
+  }
+
+  // The synthesizer and its worklet first; the soundfont, the big download,
+  // only once they are there.
   async load() {
     const folder = this.folder;
+    this.context = new AudioContext();
+    this.update();
     await CorvaletMusic.loadScript(folder + 'js-synthesizer.min.js');
     const worklet = this.context.audioWorklet;
     await worklet.addModule(folder + 'libfluidsynth-2.3.0.js');
@@ -99,11 +186,13 @@ class CorvaletMusic {
     node.connect(this.analyser);
     node.connect(this.context.destination);
     await synth.callFunction('corvaletKeepStateAtLoop', null);
-    await synth.loadSFont(await this.soundfont);
+    await synth.loadSFont(await this.fetchBytes(this.soundfont));
     this.synth = synth;
   }
 
   async run(command) {
+    // The tune downloads beside the soundfont.
+    const tune = command.start !== null ? this.tune(command.start) : null;
     await this.ready;
     const synth = this.synth;
     if (!synth) return;
@@ -114,12 +203,12 @@ class CorvaletMusic {
       this.playing = null;
     }
     if (command.start === null) return;
-    const tune = await this.tune(command.start);
+    const bytes = await tune;
     // A fresh player for each tune, on a synthesizer reset as a new player
     // process would find it; within the tune the loop keeps its state.
     await synth.resetPlayer();
     synth.midiSystemReset();
-    await synth.addSMFDataToPlayer(tune);
+    await synth.addSMFDataToPlayer(bytes);
     synth.setPlayerLoop(-1);
     await synth.playPlayer();
     this.playing = command.start;
@@ -127,7 +216,10 @@ class CorvaletMusic {
 
   tune(n) {
     if (!this.tunes.has(n)) {
-      this.tunes.set(n, this.fetchBytes('tunes/tune' + String(n).padStart(2, '0') + '.mid'));
+      const name = this.folder + 'tunes/tune' + String(n).padStart(2, '0') + '.mid';
+      const bytes = this.mayLoad.then(() => this.fetchBytes(name));
+      bytes.catch(() => this.tunes.delete(n));
+      this.tunes.set(n, bytes);
     }
     return this.tunes.get(n);
   }
@@ -143,16 +235,23 @@ class CorvaletMusic {
     return Math.sqrt(sum / samples.length);
   }
 
-  async fetchBytes(name) {
-    const response = await fetch(this.folder + name);
-    if (!response.ok) throw new Error('cannot load ' + name + ': ' + response.status);
+  // path: from the page's folder.
+  async fetchBytes(path) {
+    const response = await fetch(path);
+    if (!response.ok) throw new Error('cannot load ' + path + ': ' + response.status);
     return response.arrayBuffer();
   }
 
-  fail(error) {
-    // Like a missing sound card: the program goes on without music.
-    if (!this.failure) console.warn('Corvalet: no music:', error);
+  // Like a missing sound card: the program goes on without music. A player
+  // that did not load (fatal) stops the audio for good; a tune that did not
+  // play leaves the next one to try.
+  fail(error, fatal) {
+    if (this.failure && !fatal) return;
+    console.warn(fatal ? 'Corvalet: no music:' : 'Corvalet: a tune did not play:', error);
     this.failure = String(error);
+    if (!fatal) return;
+    if (this.context) this.context.close().catch(() => {});
+    this.dispatchEvent(new Event('failed'));
   }
 
   static loadScript(src) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page around the program: the canvas scaled to a whole multiple, the
 // start and end screens, the keyboard and mouse events the program reads, its
-// settings from the page address, and the music and printout pieces.
+// settings from the page address, and the music and printout pieces. The
+// program's files come through the loader (loader.js).
 'use strict';
 
 (() => {
@@ -27,8 +28,12 @@
   const environment = {};
   if (address.has('mouse')) environment.CORVALET_MOUSE = address.get('mouse');
   if (address.has('clock')) environment.CORVALET_CLOCK = address.get('clock');
+  const wantsMusic = address.get('music') !== '0';
   const music =
-    address.get('music') !== '0' && CorvaletMusic.supported() ? new CorvaletMusic('music/') : null;
+    wantsMusic && CorvaletMusic.supported()
+      ? new CorvaletMusic('music/', { soundfont: CORVALET_BUILD.soundfont, mayLoad: corvaletLoader.musicMayLoad })
+      : null;
+  if (wantsMusic && !music) corvaletLoader.note(CorvaletMusic.unsupported());
 
   // What the page is doing, for whoever looks after it (the browser test and
   // the benchmarks read it).
@@ -142,7 +147,8 @@
   let next = null;
 
   function prepare() {
-    next = createCorvalet({
+    next = corvaletLoader.program().then((files) => createCorvalet({
+      ...files,
       page: bridge,
       noInitialRun: true,
       preRun: [
@@ -153,7 +159,7 @@
         },
       ],
       onAbort: (what) => finish({ code: 1, message: 'The program stopped: ' + what }),
-    });
+    }));
     next.catch(() => {});
   }
 
@@ -166,7 +172,8 @@
     state.ended = null;
     state.startedAt = performance.now();
     state.firstPictureAt = null;
-    startCover.hidden = true;
+    // The start cover shows how far the files are until the program runs.
+    corvaletLoader.starting();
     endCover.hidden = true;
     // Within the gesture: the browser lets sound start only now.
     if (music) music.begin();
@@ -180,6 +187,7 @@
       return;
     } finally {
       next = null;
+      startCover.hidden = true;
     }
     queue.length = 0;
     state.idle = false;
@@ -329,6 +337,24 @@
   });
   window.addEventListener('resize', fit);
 
+  // The mute button, and a note when the music player cannot load.
+  const muteButton = document.getElementById('mute');
+  if (music) {
+    const showMuted = () => muteButton.setAttribute('aria-pressed', String(music.muted));
+    showMuted();
+    muteButton.hidden = false;
+    muteButton.addEventListener('click', () => {
+      music.toggleMuted();
+      muteButton.blur();
+    });
+    music.addEventListener('mutedchange', showMuted);
+    music.addEventListener('failed', () => {
+      muteButton.hidden = true;
+      corvaletLoader.note(CorvaletMusic.NOT_LOADED);
+    });
+  }
+
   fit();
   prepare();
+  corvaletLoader.pageReady();
 })();

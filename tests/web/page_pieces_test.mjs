@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../web');
-const page = vm.createContext({});
+const page = vm.createContext({ EventTarget, Event });
 for (const file of ['music.js', 'printout.js']) {
   vm.runInContext(fs.readFileSync(path.join(web, file), 'utf8'), page, { filename: file });
 }

@@ -238,7 +238,7 @@ async function main() {
 
     await page.goto(`${server.url}?clock=${CLOCK}&mouse=1`);
     check(
-      (await page.$eval('#start', (cover) => !cover.hidden && cover.textContent.trim())) ===
+      (await page.$eval('#start', (cover) => !cover.hidden && cover.querySelector('#start-text').textContent.trim())) ===
         'Click or press a key to start',
       'the start screen asks for a click or a key',
     );
@@ -289,14 +289,19 @@ async function main() {
     check(again === 0, 'Start again runs the program afresh', `${again} pixels differ`);
 
     // Without music the page neither loads the synthesizer nor offers SBSIM.
-    const quiet = await browser.newPage();
+    // A first visit, in a context of its own: nothing kept from the visit above.
+    const firstRequest = server.requests.length;
+    const quiet = await (await browser.createBrowserContext()).newPage();
     await quiet.goto(`${server.url}?clock=${CLOCK}&mouse=1&music=0`);
     await quiet.click('#start');
     await whenIdle(quiet);
+    // The service worker has kept the page meanwhile.
+    await quiet.evaluate(() => corvaletLoader.musicMayLoad);
     check(await quiet.evaluate(() => window.corvalet.music === null), '?music=0 starts without music');
     check(
-      !server.requests.slice(server.requests.lastIndexOf('/')).some((name) => name.startsWith('/music/')),
+      !server.requests.slice(firstRequest).some((name) => name.startsWith('/music/')),
       '?music=0 loads nothing of the music',
+      server.requests.slice(firstRequest).join(' '),
     );
     const bad = await browser.newPage();
     await bad.goto(`${server.url}?clock=soon`);
