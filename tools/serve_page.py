@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Serves the page folder on 127.0.0.1, as tools/web.sh runs it.
 
-    tools/serve_page.py FOLDER PORT
+    tools/serve_page.py FOLDER PORT      (PORT 0: any free one)
 
 A static server of the standard library's, with two things more: a file's
 gzip copy (NAME.gz, made by the build) goes to a browser that takes gzip,
@@ -91,6 +91,8 @@ def main():
     folder, port = sys.argv[1], int(sys.argv[2])
     handler = functools.partial(PageHandler, directory=folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
+        bound = server.server_address[1]
+        print(f"Corvalet: http://127.0.0.1:{bound}/   (Ctrl+C ends it)", flush=True)
         try:
             server.serve_forever()
         except KeyboardInterrupt:

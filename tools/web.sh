@@ -37,5 +37,4 @@ cmake --build --preset web -j"$(nproc)"
 page="$root/build-web/page"
 echo "The page is in $page"
 ((serve)) || exit 0
-echo "Corvalet: http://127.0.0.1:$port/   (Ctrl+C ends it)"
 exec python3 "$root/tools/serve_page.py" "$page" "$port"

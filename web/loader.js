@@ -34,9 +34,10 @@ const corvaletLoader = (() => {
     const total = Math.max(loader.totalBytes, loader.loadedBytes, 1);
     bar.max = total;
     bar.value = done ? total : loader.loadedBytes;
-    const percent = done ? 100 : Math.floor((100 * loader.loadedBytes) / total / TEXT_STEP_PERCENT) * TEXT_STEP_PERCENT;
-    if (percent === shownPercent) return;
-    shownPercent = percent;
+    const percent = Math.floor((100 * loader.loadedBytes) / total / TEXT_STEP_PERCENT) * TEXT_STEP_PERCENT;
+    const shown = done ? 'done' : percent;
+    if (shown === shownPercent) return;
+    shownPercent = shown;
     const megabytes = (total / 1e6).toFixed(1);
     text.textContent = done ? 'Corvalet has loaded.' : `Loading Corvalet: ${percent} % of ${megabytes} MB`;
     document.getElementById('loading').classList.toggle('done', done);

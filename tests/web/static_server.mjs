@@ -21,16 +21,27 @@ const TYPES = {
 // Resolves with {url, close(), requests, sent}: every path asked for, and
 // every file sent as {name, file, bytes (as on the wire), gzip, startedAt,
 // finishedAt} (times from performance.now()). A 304 sends no file.
-export function serve(folder) {
+// options.refuse(name): true for a path to answer with 404, as a server
+// that lacks the file; options.delayMs(name): how long to hold the answer,
+// as a slow link would.
+export function serve(folder, options = {}) {
+  const refuse = options.refuse || (() => false);
+  const delayMs = options.delayMs || (() => 0);
   const root = path.resolve(folder);
   const requests = [];
   const sent = [];
   const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const wait = delayMs(name);
+    if (wait > 0) setTimeout(() => answer(request, response), wait);
+    else answer(request, response);
+  });
+  function answer(request, response) {
     const startedAt = performance.now();
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     requests.push(name);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (refuse(name) || !file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);
       response.end();
       return;
@@ -66,7 +77,7 @@ export function serve(folder) {
       return;
     }
     fs.createReadStream(body).pipe(response);
-  });
+  }
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       resolve({

@@ -1,0 +1,406 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// How the page loads and keeps itself, and how its music behaves, in
+// headless Chromium; each case a first visit in a browser context of its own:
+//   - offline: a visit, the server gone, the same address again: the program
+//     starts and the title tune sounds, from the service worker's cache; the
+//     music came only after the program's files;
+//   - a new build: the next visit runs it, its cache replaces the old one,
+//     and only the files that changed are downloaded again;
+//   - a click or a key on the start cover before the page's script has
+//     loaded starts the program as soon as it is ready, and the start cover
+//     shows how far the files are;
+//   - the music's audio is suspended while the tab is hidden, after a stop,
+//     while muted (remembered across visits) and when the program has
+//     ended, and runs again when it is heard;
+//   - a browser without AudioWorklet, and a music player that fails to load:
+//     a note on the page, and no soundfont downloaded.
+//
+//   node loading_test.mjs PAGE_FOLDER      (CORVALET_BUILD, CORVALET_SOURCE set)
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import { launch } from './browser.mjs';
+import { readIndexedPng } from './png.mjs';
+import { serve } from './static_server.mjs';
+
+const pageFolder = path.resolve(process.argv[2]);
+const build = process.env.CORVALET_BUILD;
+const source = process.env.CORVALET_SOURCE;
+const CLOCK = 1000000;
+const MUSIC = `?clock=${CLOCK}&mouse=1`;
+const QUIET = `${MUSIC}&music=0`;
+const AUDIBLE = 0.001;
+const PROGRAM_FILES = ['/corvalet.js', '/corvalet.wasm', '/corvalet.data'];
+
+let passed = 0;
+let failed = 0;
+function check(ok, what, detail = '') {
+  if (ok) {
+    passed += 1;
+  } else {
+    failed += 1;
+    console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`);
+  }
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Polls `probe` until it gives something true; gives its last answer. A
+// probe that fails (the page reloading under it) counts as false.
+async function eventually(probe, ms = 20000) {
+  const until = Date.now() + ms;
+  const ask = () => probe().catch(() => false);
+  let answer = await ask();
+  while (!answer && Date.now() < until) {
+    await sleep(50);
+    answer = await ask();
+  }
+  return answer;
+}
+
+const table = (folder) => {
+  const text = fs.readFileSync(path.join(folder, 'build.js'), 'utf8');
+  return JSON.parse(text.slice(text.indexOf('{'), text.lastIndexOf('}') + 1));
+};
+
+// The headless desktop program's first screen that waits for a key: the
+// notice page after the title.
+function noticePage(work) {
+  const snap = path.join(work, 'notice.png');
+  fs.writeFileSync(path.join(work, 'script'), `snap ${snap}\nkey x\nkey q\n`);
+  execFileSync(path.join(build, 'corvalet'), {
+    cwd: path.join(source, 'data/pictures'),
+    env: {
+      PATH: '/usr/bin:/bin',
+      CORVALET_VIDEO: 'headless',
+      CORVALET_SCRIPT: path.join(work, 'script'),
+      CORVALET_MOUSE: '1',
+      CORVALET_CLOCK: String(CLOCK),
+    },
+    stdio: ['ignore', 'ignore', 'ignore'],
+  });
+  return readIndexedPng(snap).rgb;
+}
+
+async function canvasRgb(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 4) text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// The program has started and waits on the notice page, as the desktop's.
+async function startsAtNotice(page, reference, what) {
+  const idle = await eventually(
+    () => page.evaluate(() => !!(window.corvalet && window.corvalet.running && window.corvalet.idle)),
+  );
+  check(idle, `${what}: the program starts`);
+  if (!idle) return;
+  const canvas = await canvasRgb(page);
+  let differing = 0;
+  for (let i = 0; i < canvas.length; i += 3) {
+    if (canvas[i] !== reference[i] || canvas[i + 1] !== reference[i + 1] || canvas[i + 2] !== reference[i + 2]) differing += 1;
+  }
+  check(differing === 0, `${what}: the notice page, as the desktop's`, `${differing} pixels differ`);
+}
+
+const musicState = (page) =>
+  page.evaluate(() => {
+    const music = window.corvalet.music;
+    return { playing: music.playing, level: music.level(), state: music.state, failure: music.failure, muted: music.muted };
+  });
+
+async function sounds(page, tune, what) {
+  const state = await eventually(async () => {
+    const now = await musicState(page);
+    return now.playing === tune && now.state === 'running' && now.level > AUDIBLE && now;
+  });
+  check(!!state, `${what}: tune ${tune} sounds`, JSON.stringify(await musicState(page)));
+}
+
+async function audio(page, expected, what) {
+  const state = await eventually(async () => (await musicState(page)).state === expected);
+  check(state, `${what}: the audio is ${expected}`, JSON.stringify(await musicState(page)));
+}
+
+async function kept(page) {
+  return page.evaluate(async () => {
+    const keys = await caches.keys();
+    const names = [];
+    for (const key of keys) {
+      for (const request of await (await caches.open(key)).keys()) names.push(new URL(request.url).pathname);
+    }
+    return { keys, names };
+  });
+}
+
+async function offline(browser, reference) {
+  const { soundfont } = table(pageFolder);
+  const server = await serve(pageFolder);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(server.url + MUSIC);
+    await page.keyboard.press('x');
+    await startsAtNotice(page, reference, 'a first visit');
+    await sounds(page, 1, 'a first visit');
+
+    const sent = server.sent.map((f) => f.name);
+    const programDone = Math.max(...server.sent.filter((f) => PROGRAM_FILES.includes(f.name)).map((f) => f.finishedAt));
+    const music = server.sent.filter((f) => f.name.startsWith('/music/'));
+    check(PROGRAM_FILES.every((name) => sent.includes(name)), 'the program files were downloaded', sent.join(' '));
+    check(
+      music.length > 0 && music.every((f) => f.startedAt >= programDone),
+      'the music downloads after the program files',
+      music.map((f) => `${f.name} at ${(f.startedAt - programDone).toFixed(0)} ms`).join(', '),
+    );
+
+    const id = await page.evaluate(() => window.CORVALET_BUILD.id);
+    const needed = ['/', '/index.html', '/build.js', '/corvalet.data', `/${soundfont}`, '/music/tunes/tune01.mid'];
+    const cache = await eventually(async () => {
+      const now = await kept(page);
+      return needed.filter((name) => name !== '/').every((name) => now.names.includes(name)) && now;
+    });
+    check(
+      cache && cache.keys.length === 1 && cache.keys[0] === `corvalet-${id}`,
+      'the page is kept in a cache named after the build',
+      JSON.stringify(cache || (await kept(page))),
+    );
+
+    await server.close();
+    await page.reload();
+    await page.keyboard.press('x');
+    await startsAtNotice(page, reference, 'the server gone');
+    await sounds(page, 1, 'the server gone');
+    const quiet = await context.newPage();
+    await quiet.goto(server.url + QUIET);
+    await quiet.click('#start');
+    await startsAtNotice(quiet, reference, 'the server gone, without music');
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
+async function newBuild(browser, reference, work) {
+  const folder = path.join(work, 'page');
+  fs.cpSync(pageFolder, folder, { recursive: true });
+  const old = table(folder);
+  const server = await serve(folder);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(server.url + QUIET);
+    await page.evaluate(() => corvaletLoader.musicMayLoad);
+    check(
+      JSON.stringify((await kept(page)).keys) === JSON.stringify([`corvalet-${old.id}`]),
+      'the first build is kept',
+    );
+
+    // The next build: one file of the page changed, a second later (servers
+    // date files to the second, and a browser revalidates by the date).
+    await sleep(1100);
+    const mark = '/* the next build */';
+    fs.appendFileSync(path.join(folder, 'page.css'), `\n${mark}\n`);
+    execFileSync('cmake', [
+      `-DPAGE=${folder}`,
+      `-DSOUNDFONT=${old.soundfont}`,
+      `-DTEMPLATES=${path.join(source, 'web')}`,
+      '-P',
+      path.join(source, 'web/page_build.cmake'),
+    ]);
+    const next = table(folder);
+    check(next.id !== old.id, 'a changed file makes a new build id');
+    const firstSent = server.sent.length;
+
+    // The visit opens with the build it has; the new build's worker takes
+    // over and the page, not started yet, reloads with it.
+    await page.goto(server.url + QUIET);
+    const running = await eventually(() =>
+      page.evaluate((id) => window.CORVALET_BUILD && window.CORVALET_BUILD.id === id && !!window.corvalet, next.id),
+    );
+    check(running, 'the next visit runs the new build');
+    const cache = await eventually(async () => {
+      const now = await kept(page);
+      return now.keys.length === 1 && now.keys[0] === `corvalet-${next.id}` && now;
+    });
+    check(!!cache, "the new build's cache replaces the old one", JSON.stringify(await kept(page)));
+    const css = await page.evaluate(() => fetch('page.css').then((r) => r.text()));
+    check(css.includes(mark), 'the page has the changed file');
+    const sent = server.sent.slice(firstSent).map((f) => f.name);
+    check(
+      sent.includes('/page.css') && !sent.some((name) => PROGRAM_FILES.includes(name)),
+      'only what changed is downloaded again',
+      sent.join(' '),
+    );
+    await page.click('#start');
+    await startsAtNotice(page, reference, 'the new build');
+
+    await server.close();
+    await page.reload();
+    check((await page.evaluate(() => window.CORVALET_BUILD.id)) === next.id, 'offline, the new build');
+    await page.click('#start');
+    await startsAtNotice(page, reference, 'the new build offline');
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
+// A start gesture while the page's own script is held back by the server,
+// and the pictures longer still.
+const early = [
+  { name: 'a click', act: (page) => page.mouse.click(20, 20) },
+  { name: 'a key', act: (page) => page.keyboard.press('x') },
+];
+
+async function earlyStart(browser, reference, gesture) {
+  const held = { '/page.js': 1500, '/corvalet.data': 3000 };
+  const server = await serve(pageFolder, { delayMs: (name) => held[name] || 0 });
+  const context = await browser.createBrowserContext();
+  const what = `${gesture.name} before the page is ready`;
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', (error) => check(false, `${what}: no error on the page`, error.message));
+    const navigation = page.goto(server.url + QUIET);
+    await page.waitForSelector('#start', { visible: true });
+    const before = await page.evaluate(() => ({
+      ready: window.corvalet !== undefined,
+      text: document.getElementById('loading-text').textContent,
+    }));
+    check(!before.ready, `${what}: comes before the page's script`);
+    await gesture.act(page);
+    const waiting = await eventually(() =>
+      page.evaluate(() => document.getElementById('start-text').textContent === 'Corvalet starts when it has loaded.'),
+    );
+    check(waiting, `${what}: the start cover says the program starts when it has loaded`);
+    const progress = await page.evaluate(() => {
+      const bar = document.getElementById('loading-bar');
+      return { value: bar.value, max: bar.max, text: document.getElementById('loading-text').textContent };
+    });
+    check(
+      progress.value < progress.max && /^Loading Corvalet: [0-9]+ % of [0-9.]+ MB$/.test(progress.text),
+      `${what}: the start cover shows how far the files are`,
+      JSON.stringify({ before, progress }),
+    );
+    await navigation;
+    await startsAtNotice(page, reference, what);
+    check(
+      (await page.evaluate(() => document.getElementById('loading-text').textContent)) === 'Corvalet has loaded.',
+      `${what}: the start cover said when the files were in`,
+    );
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
+async function musicManners(browser, reference) {
+  const server = await serve(pageFolder);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(server.url + MUSIC);
+    await page.keyboard.press('x');
+    await startsAtNotice(page, reference, 'music');
+    await sounds(page, 1, 'the title');
+
+    const other = await context.newPage();
+    await other.bringToFront();
+    await audio(page, 'suspended', 'the tab hidden');
+    await page.bringToFront();
+    await sounds(page, 1, 'the tab shown again');
+
+    await page.evaluate(() => window.corvalet.music.commandLine('MUSIC /Q /STOP'));
+    await audio(page, 'suspended', 'after a stop');
+    await page.evaluate(() => window.corvalet.music.commandLine('MUSIC /Q /START:1'));
+    await sounds(page, 1, 'a start after the stop');
+
+    const mute = '#mute';
+    await page.click(mute);
+    await audio(page, 'suspended', 'muted');
+    check((await page.$eval(mute, (b) => b.getAttribute('aria-pressed'))) === 'true', 'the mute button shows it is pressed');
+    await page.reload();
+    await page.keyboard.press('x');
+    await startsAtNotice(page, reference, 'muted, the next visit');
+    check((await musicState(page)).muted, 'the next visit is muted too');
+    check((await page.$eval(mute, (b) => !b.hidden && b.getAttribute('aria-pressed'))) === 'true', 'the mute button is pressed on the next visit');
+    await audio(page, 'suspended', 'muted, the next visit');
+    await page.click(mute);
+    await sounds(page, 1, 'unmuted');
+    check(await page.evaluate(() => !window.corvalet.music.muted), 'muted no more');
+
+    await page.keyboard.press('x');
+    await page.keyboard.press('q');
+    const ended = await page.evaluate(() => window.corvalet.whenEnded());
+    check(ended.code === 0, 'Q ends the program', JSON.stringify(ended));
+    await audio(page, 'suspended', 'the program ended');
+    await page.click('#again');
+    await startsAtNotice(page, reference, 'started again');
+    await sounds(page, 1, 'started again');
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
+async function noMusic(browser, reference, kind) {
+  const player = '/music/libfluidsynth-2.3.0.js';
+  const server = await serve(pageFolder, { refuse: (name) => kind === 'player fails' && name === player });
+  const context = await browser.createBrowserContext();
+  const what = kind === 'player fails' ? 'a music player that does not load' : 'a browser without AudioWorklet';
+  try {
+    const page = await context.newPage();
+    if (kind === 'no worklet') await page.evaluateOnNewDocument(() => delete window.AudioWorkletNode);
+    await page.goto(server.url + MUSIC);
+    await page.keyboard.press('x');
+    await startsAtNotice(page, reference, what);
+    const expected = kind === 'player fails' ? 'No music: the music player did not load.' : 'No music: this browser has no AudioWorklet.';
+    const note = await eventually(() => page.$eval('#note', (n) => !n.hidden && n.textContent));
+    check(note === expected, `${what}: the page says so`, String(note));
+    check(await page.$eval('#mute', (b) => b.hidden), `${what}: no mute button`);
+    const { soundfont } = table(pageFolder);
+    await sleep(500);
+    check(!server.requests.includes(`/${soundfont}`), `${what}: the soundfont is not downloaded`, server.requests.join(' '));
+    if (kind === 'no worklet') {
+      check(!server.requests.some((name) => name.startsWith('/music/')), `${what}: nothing of the music is downloaded`);
+    }
+    await page.keyboard.press('x');
+    await page.keyboard.press('q');
+    const ended = await page.evaluate(() => window.corvalet.whenEnded());
+    check(ended.code === 0, `${what}: the program runs to its end`, JSON.stringify(ended));
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
+async function main() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalet-loading-test-'));
+  const reference = noticePage(work);
+  const { browser, close } = await launch();
+  try {
+    await offline(browser, reference);
+    await newBuild(browser, reference, work);
+    for (const gesture of early) await earlyStart(browser, reference, gesture);
+    await musicManners(browser, reference);
+    for (const kind of ['no worklet', 'player fails']) await noMusic(browser, reference, kind);
+  } finally {
+    await close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exitCode = failed ? 1 : 0;
+}
+
+main().catch((error) => {
+  console.log(`FAIL: ${error.stack || error}`);
+  console.log(`${passed} passed, ${failed + 1} failed`);
+  process.exitCode = 1;
+});
