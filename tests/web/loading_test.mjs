@@ -2,8 +2,9 @@
 // How the page loads and keeps itself, and how its music behaves, in
 // headless Chromium; each case a first visit in a browser context of its own:
 //   - offline: a visit, the server gone, the same address again: the program
-//     starts and the title tune sounds, from the service worker's cache; the
-//     music came only after the program's files;
+//     starts and the title tune sounds, from the service worker's cache, under
+//     the server's strict Content-Security-Policy; the music came only after
+//     the program's files;
 //   - a new build: the next visit runs it, its cache replaces the old one,
 //     and only the files that changed are downloaded again;
 //   - a click or a key on the start cover before the page's script has
@@ -140,9 +141,21 @@ async function kept(page) {
   });
 }
 
+// The strict policy the page is made to work under.
+const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+
+// Whether the page's policy stops an inline script.
+const inlineScriptRuns = (page) =>
+  page.evaluate(() => {
+    const script = document.createElement('script');
+    script.textContent = 'window.corvaletInlineRan = true;';
+    document.body.appendChild(script);
+    return window.corvaletInlineRan === true;
+  });
+
 async function offline(browser, reference) {
   const { soundfont } = table(pageFolder);
-  const server = await serve(pageFolder);
+  const server = await serve(pageFolder, { headers: { 'Content-Security-Policy': POLICY } });
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
@@ -173,11 +186,14 @@ async function offline(browser, reference) {
       JSON.stringify(cache || (await kept(page))),
     );
 
+    check(!(await inlineScriptRuns(page)), "a visit has the server's Content-Security-Policy");
+
     await server.close();
     await page.reload();
     await page.keyboard.press('x');
     await startsAtNotice(page, reference, 'the server gone');
     await sounds(page, 1, 'the server gone');
+    check(!(await inlineScriptRuns(page)), "the server gone, the page keeps the server's Content-Security-Policy");
     const quiet = await context.newPage();
     await quiet.goto(server.url + QUIET);
     await quiet.click('#start');

@@ -23,9 +23,10 @@ const TYPES = {
 // finishedAt} (times from performance.now()). A 304 sends no file.
 // options.refuse(name): true for a path to answer with 404, as a server
 // that lacks the file; options.delayMs(name): how long to hold the answer,
-// as a slow link would.
+// as a slow link would; options.headers: more headers for every file.
 export function serve(folder, options = {}) {
   const refuse = options.refuse || (() => false);
+  const extraHeaders = options.headers || {};
   const delayMs = options.delayMs || (() => 0);
   const root = path.resolve(folder);
   const requests = [];
@@ -49,6 +50,7 @@ export function serve(folder, options = {}) {
     const modified = fs.statSync(file).mtime;
     modified.setMilliseconds(0);
     const headers = {
+      ...extraHeaders,
       'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
       'Last-Modified': modified.toUTCString(),
       Vary: 'Accept-Encoding',
