@@ -124,13 +124,17 @@ async function throttleServiceWorkers(browser) {
   root.on('Target.attachedToTarget', async (event) => {
     if (event.targetInfo.type !== 'service_worker') return;
     const worker = connection.session(event.sessionId);
-    if (slowContexts.has(event.targetInfo.browserContextId)) {
-      await worker.send('Network.enable');
-      await worker.send('Network.emulateNetworkConditions', SLOW);
-      await worker.send('Runtime.runIfWaitingForDebugger');
-    } else {
-      await worker.send('Runtime.runIfWaitingForDebugger');
-      await root.send('Target.detachFromTarget', { sessionId: event.sessionId });
+    try {
+      if (slowContexts.has(event.targetInfo.browserContextId)) {
+        await worker.send('Network.enable');
+        await worker.send('Network.emulateNetworkConditions', SLOW);
+        await worker.send('Runtime.runIfWaitingForDebugger');
+      } else {
+        await worker.send('Runtime.runIfWaitingForDebugger');
+        await root.send('Target.detachFromTarget', { sessionId: event.sessionId });
+      }
+    } catch {
+      // the worker's context closed meanwhile
     }
   });
   await root.send('Target.setAutoAttach', {

@@ -16,6 +16,15 @@ class CorvaletMusic extends EventTarget {
   // The desktop player's sound (music/tune_synth.cpp): level, room, chorus.
   static SETTINGS = { initialGain: 0.8, reverbActive: true, chorusActive: true };
 
+  // The player: the synthesizer's script, then the worklet's modules in the
+  // order they load.
+  static PLAYER = [
+    'js-synthesizer.min.js',
+    'libfluidsynth-2.3.0.js',
+    'js-synthesizer.worklet.min.js',
+    'music_worklet.js',
+  ];
+
   // The page's note when the player did not load.
   static NOT_LOADED = 'No music: the music player did not load.';
 
@@ -174,11 +183,15 @@ class CorvaletMusic extends EventTarget {
     const folder = this.folder;
     this.context = new AudioContext();
     this.update();
-    await CorvaletMusic.loadScript(folder + 'js-synthesizer.min.js');
+    const [synthesizer, ...modules] = CorvaletMusic.PLAYER.map((name) => folder + name);
+    // With a service worker to keep them, the player's files download
+    // together, and load one after the other from its cache.
+    if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+      await Promise.all([synthesizer, ...modules].map((path) => this.fetchBytes(path)));
+    }
+    await CorvaletMusic.loadScript(synthesizer);
     const worklet = this.context.audioWorklet;
-    await worklet.addModule(folder + 'libfluidsynth-2.3.0.js');
-    await worklet.addModule(folder + 'js-synthesizer.worklet.min.js');
-    await worklet.addModule(folder + 'music_worklet.js');
+    for (const module of modules) await worklet.addModule(module);
     const synth = new JSSynth.AudioWorkletNodeSynthesizer();
     synth.init(this.context.sampleRate);
     const node = synth.createAudioNode(this.context, CorvaletMusic.SETTINGS);

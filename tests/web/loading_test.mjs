@@ -169,6 +169,11 @@ async function offline(browser, reference) {
     const music = server.sent.filter((f) => f.name.startsWith('/music/'));
     check(PROGRAM_FILES.every((name) => sent.includes(name)), 'the program files were downloaded', sent.join(' '));
     check(
+      new Set(music.map((f) => f.name)).size === music.length,
+      'each music file is downloaded once',
+      music.map((f) => f.name).join(' '),
+    );
+    check(
       music.length > 0 && music.every((f) => f.startedAt >= programDone),
       'the music downloads after the program files',
       music.map((f) => `${f.name} at ${(f.startedAt - programDone).toFixed(0)} ms`).join(', '),
