@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // How the page loads and keeps itself, and how its music behaves, in
 // headless Chromium; each case a first visit in a browser context of its own:
+//   - the page is installable as an app, with its icons;
 //   - offline: a visit, the server gone, the same address again: the program
 //     starts and the title tune sounds, from the service worker's cache, under
 //     the server's strict Content-Security-Policy; the music came only after
@@ -274,6 +275,36 @@ async function newBuild(browser, reference, work) {
   }
 }
 
+// The browser finds the page installable as an app (it refuses that in a
+// private context, hence the browser's own), with its icons at the sizes
+// the manifest gives, maskable ones among them.
+async function installable(browser) {
+  const server = await serve(pageFolder);
+  const page = await browser.newPage();
+  try {
+    await page.goto(server.url + QUIET);
+    await page.evaluate(() => corvaletLoader.musicMayLoad);
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, 'the page is installable', JSON.stringify(installabilityErrors));
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch('manifest.webmanifest')).json();
+      const found = [];
+      for (const icon of manifest.icons) {
+        const image = await createImageBitmap(await (await fetch(icon.src)).blob());
+        found.push(`${icon.purpose} ${icon.sizes} ${image.width}x${image.height}`);
+      }
+      return { found, display: manifest.display, orientation: manifest.orientation };
+    });
+    const expected = ['any 192x192 192x192', 'any 512x512 512x512', 'maskable 192x192 192x192', 'maskable 512x512 512x512'];
+    check(JSON.stringify(icons.found) === JSON.stringify(expected), 'the icons are there at their sizes', JSON.stringify(icons));
+    check(icons.display === 'standalone' && icons.orientation === 'landscape', 'the app opens standalone, in landscape');
+  } finally {
+    await page.close();
+    await server.close();
+  }
+}
+
 // A start gesture while the page's own script is held back by the server,
 // and the pictures longer still.
 const early = [
@@ -407,6 +438,7 @@ async function main() {
   const reference = noticePage(work);
   const { browser, close } = await launch();
   try {
+    await installable(browser);
     await offline(browser, reference);
     await newBuild(browser, reference, work);
     for (const gesture of early) await earlyStart(browser, reference, gesture);
