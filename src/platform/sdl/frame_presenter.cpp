@@ -11,22 +11,13 @@ namespace {
 
 constexpr int kFramePitch_bytes = kScreenWidth * static_cast<int>(sizeof(std::uint32_t));
 
-TexturePtr make_frame_texture(SDL_Renderer* renderer) {
+TexturePtr make_texture(SDL_Renderer* renderer, int width, int height) {
   TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
-  if (!texture) {
-    throw std::runtime_error(std::string("cannot create the screen texture: ") + SDL_GetError());
-  }
+                                       SDL_TEXTUREACCESS_STREAMING, width, height));
   // Every pixel is opaque: copying them as they are spares the renderer
   // blending each one.
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
   return texture;
-}
-
-void copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode mode,
-          const SDL_Rect* destination) {
-  SDL_SetTextureScaleMode(texture, mode);
-  SDL_RenderCopy(renderer, texture, nullptr, destination);
 }
 
 }  // namespace
@@ -37,15 +28,19 @@ FramePresenter::FramePresenter(SDL_Renderer* renderer, FrameScale scale)
 }
 
 void FramePresenter::recreate() {
-  enlarged_.reset();
-  enlarged_scale_ = 0;
-  enlarged_current_ = false;
-  frame_ = make_frame_texture(renderer_);
+  scaled_.reset();
+  scaled_current_ = false;
+  frame_ = make_texture(renderer_, kScreenWidth, kScreenHeight);
+  if (!frame_) {
+    throw std::runtime_error(std::string("cannot create the screen texture: ") + SDL_GetError());
+  }
+  SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
 }
 
 void FramePresenter::upload(const std::uint32_t* frame_argb) {
+  frame_argb_ = frame_argb;
   SDL_UpdateTexture(frame_.get(), nullptr, frame_argb, kFramePitch_bytes);
-  enlarged_current_ = false;
+  scaled_current_ = false;
 }
 
 FrameFit FramePresenter::fit() const {
@@ -59,41 +54,34 @@ void FramePresenter::draw() {
   const FrameFit frame = fit();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect destination{frame.x, frame.y, frame.width, frame.height};
-  if (frame.whole()) {
-    copy(renderer_, frame_.get(), SDL_ScaleModeNearest, &destination);
-  } else if (frame.prescale == 1) {
-    // Smaller than one frame: nothing to enlarge.
-    copy(renderer_, frame_.get(), SDL_ScaleModeLinear, &destination);
+  if (frame.whole() || frame_argb_ == nullptr) {
+    const SDL_Rect destination{frame.x, frame.y, frame.width, frame.height};
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, &destination);
   } else {
-    draw_enlarged(frame);
+    draw_sharp(frame);
   }
   SDL_RenderPresent(renderer_);
 }
 
-void FramePresenter::draw_enlarged(const FrameFit& frame) {
+void FramePresenter::draw_sharp(const FrameFit& frame) {
   const SDL_Rect destination{frame.x, frame.y, frame.width, frame.height};
-  if (!enlarged_ || enlarged_scale_ != frame.prescale) {
-    enlarged_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      kScreenWidth * frame.prescale,
-                                      kScreenHeight * frame.prescale));
-    if (enlarged_) SDL_SetTextureBlendMode(enlarged_.get(), SDL_BLENDMODE_NONE);
-    enlarged_scale_ = frame.prescale;
-    enlarged_current_ = false;
+  if (!scaled_ || frame.width != scaled_fit_.width || frame.height != scaled_fit_.height) {
+    scaled_ = make_texture(renderer_, frame.width, frame.height);
+    scaled_current_ = false;
   }
-  // A renderer that cannot draw into a texture, or not one that large, still
-  // shows square pixels, if not all of one size.
-  if (!enlarged_) {
-    copy(renderer_, frame_.get(), SDL_ScaleModeNearest, &destination);
-    return;
+  scaled_fit_ = frame;
+  void* pixels = nullptr;
+  int pitch_bytes = 0;
+  if (scaled_ && !scaled_current_ &&
+      SDL_LockTexture(scaled_.get(), nullptr, &pixels, &pitch_bytes) == 0) {
+    scaler_.scale(frame, frame_argb_, static_cast<std::uint32_t*>(pixels),
+                  pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
+    SDL_UnlockTexture(scaled_.get());
+    scaled_current_ = true;
   }
-  if (!enlarged_current_) {
-    SDL_SetRenderTarget(renderer_, enlarged_.get());
-    copy(renderer_, frame_.get(), SDL_ScaleModeNearest, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    enlarged_current_ = true;
-  }
-  copy(renderer_, enlarged_.get(), SDL_ScaleModeLinear, &destination);
+  // A renderer that cannot hold a texture that large still shows square
+  // pixels, if not all of one size.
+  SDL_RenderCopy(renderer_, scaled_current_ ? scaled_.get() : frame_.get(), nullptr, &destination);
 }
 
 }  // namespace corvalet::platform::sdl

@@ -2,8 +2,7 @@
 #pragma once
 // Draws the 640 x 480 frame into a renderer's output at the place and by the
 // filter that the frame's fit gives: square pixels for a whole multiple, and
-// for any other size square pixels enlarged first and then taken smoothly to
-// the size, so that pixels stay crisp and even.
+// at any other size the sharp scaler's crisp, even pixels.
 
 #include <SDL.h>
 
@@ -11,6 +10,7 @@
 
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sharp_scaler.h"
 
 namespace corvalet::platform::sdl {
 
@@ -22,9 +22,8 @@ class FramePresenter {
   // The renderer has dropped its textures (a device reset): made afresh,
   // blank until the next upload.
   void recreate();
-  // The renderer has dropped what was drawn into its textures.
-  void targets_lost() { enlarged_current_ = false; }
-  // 640 x 480 pixels, ARGB, a row after the other.
+  // 640 x 480 pixels, ARGB, a row after the other. They are read again by
+  // the draws that follow, so they must stay until the next upload.
   void upload(const std::uint32_t* frame_argb);
   // Clears the output, draws the frame and shows it.
   void draw();
@@ -33,16 +32,18 @@ class FramePresenter {
   FrameFit fit() const;
 
  private:
-  void draw_enlarged(const FrameFit& fit);
+  void draw_sharp(const FrameFit& fit);
 
   SDL_Renderer* renderer_ = nullptr;
   FrameScale scale_ = FrameScale::Auto;
+  const std::uint32_t* frame_argb_ = nullptr;
   TexturePtr frame_{};
-  // The frame enlarged `enlarged_scale_` times with square pixels, a render
-  // target kept while neither the frame nor that scale changes.
-  TexturePtr enlarged_{};
-  int enlarged_scale_ = 0;
-  bool enlarged_current_ = false;
+  // The frame at the fit's size, kept while neither the frame nor the size
+  // changes.
+  TexturePtr scaled_{};
+  FrameFit scaled_fit_{};
+  bool scaled_current_ = false;
+  SharpScaler scaler_{};
 };
 
 }  // namespace corvalet::platform::sdl

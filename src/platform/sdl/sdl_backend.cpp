@@ -162,7 +162,6 @@ class SdlBackend final : public Backend {
         redraw_pending_ = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
-        presenter_->targets_lost();
         redraw_pending_ = true;
         break;
       case SDL_DROPFILE:
