@@ -2,9 +2,10 @@
 // What showing one new frame costs the window's software renderer at common
 // window sizes: the frame's upload and its drawing into the window's image,
 // by the fit the window now uses ("Auto") beside the whole multiple it used
-// before, drawn as it was then ("WholeBefore"). The window system's own copy
-// of the window's image to the screen comes on top of both, the same for each.
-//   build/bench/corvalet_bench --benchmark_filter=Present
+// before, drawn as it was then ("WholeBefore"), and the sharp scaler alone.
+// The window system's own copy of the window's image to the screen comes on
+// top, the same for each at one window size.
+//   build/bench/corvalet_bench --benchmark_filter='Present|SharpScale'
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -25,6 +25,7 @@ void blend_rows(const std::uint32_t* __restrict first, const std::uint32_t* __re
   for (std::size_t x = 0; x < count; ++x) out[x] = blend(first[x], second[x], weight);
 }
 
+// Each pixel with a weight of its own.
 void blend_each(const std::uint32_t* __restrict first, const std::uint32_t* __restrict second,
                 const std::uint32_t* __restrict weight, std::uint32_t* __restrict out,
                 std::size_t count) {
@@ -70,8 +71,8 @@ const std::uint32_t* SharpScaler::scaled_row(const std::uint32_t* frame_argb, in
   }
   std::vector<std::uint32_t>& row = row_pixels_[slot];
   const std::uint32_t* source = frame_argb + static_cast<std::ptrdiff_t>(screen_row) * kScreenWidth;
-  // Every column blended, a weight of 0 giving the first pixel exactly: about
-  // every other column blends, too irregularly for a branch to be guessed.
+  // Every column is blended, a weight of 0 giving the first pixel exactly:
+  // the columns that blend come too irregularly for a branch to be guessed.
   // The pixels are gathered first so that the blending runs in vector
   // instructions.
   for (std::size_t i = 0; i < column_first_.size(); ++i) {
