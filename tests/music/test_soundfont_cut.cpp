@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -133,20 +134,15 @@ void expect_same_sound(const std::vector<float>& whole, const std::vector<float>
 class SoundfontCutTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    work_ = new fs::path(fs::temp_directory_path() /
-                         ("corvalet-soundfont-cut-" + std::to_string(::getpid())));
-    fs::create_directories(*work_);
+    work_ = fs::temp_directory_path() / ("corvalet-soundfont-cut-" + std::to_string(::getpid()));
+    fs::create_directories(work_);
   }
-  static void TearDownTestSuite() {
-    fs::remove_all(*work_);
-    delete work_;
-    work_ = nullptr;
-  }
+  static void TearDownTestSuite() { fs::remove_all(work_); }
   void SetUp() override { ASSERT_FALSE(whole_soundfont().empty()) << "no soundfont installed"; }
 
   // The cut for every tune, made once for the tests of a suite.
   static fs::path tunes_cut() {
-    const fs::path cut = *work_ / "tunes.sf2";
+    const fs::path cut = work_ / "tunes.sf2";
     if (!fs::exists(cut)) {
       const CutRun run = run_cut(whole_soundfont(), cut, all_tunes());
       EXPECT_EQ(run.exit_code, 0) << run.errors;
@@ -154,13 +150,11 @@ class SoundfontCutTest : public ::testing::Test {
     return cut;
   }
 
-  static fs::path work() { return *work_; }
+  static fs::path work() { return work_; }
 
  private:
-  static fs::path* work_;
+  static inline fs::path work_;
 };
-
-fs::path* SoundfontCutTest::work_ = nullptr;
 
 TEST_F(SoundfontCutTest, IsSmallerAndSaysItWasCut) {
   const auto whole = read_bytes(whole_soundfont());
@@ -170,6 +164,15 @@ TEST_F(SoundfontCutTest, IsSmallerAndSaysItWasCut) {
   EXPECT_LT(cut.size(), whole.size());
   const std::string text(cut.begin(), cut.end());
   EXPECT_NE(text.find("Cut for Corvalet"), std::string::npos) << "no note of the cut in its INFO";
+}
+
+// The cut keeps only what the tunes reach, laid out as a cut lays it out:
+// cutting it again for the same tunes gives the same file.
+TEST_F(SoundfontCutTest, CutOfTheCutIsTheSameFile) {
+  const fs::path again = work() / "again.sf2";
+  const CutRun run = run_cut(tunes_cut(), again, all_tunes());
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(read_bytes(again), read_bytes(tunes_cut()));
 }
 
 class TuneWithCutSoundfont : public SoundfontCutTest, public ::testing::WithParamInterface<int> {};

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "bytes.h"
 
@@ -164,16 +166,16 @@ void copy_sample(const SoundFont& full, SampleHeader& sample, SoundFont& cut) {
   sample.loop_end = move(sample.loop_end);
 }
 
-std::vector<std::uint8_t> comment_with(const std::vector<std::uint8_t>* old,
-                                       std::string_view note) {
-  std::string text;
-  if (old) {
-    text.assign(old->begin(), std::find(old->begin(), old->end(), std::uint8_t{0}));
+// The INFO comment with the note after what it said before.
+std::vector<std::uint8_t> comment_with(std::span<const std::uint8_t> old, std::string_view note) {
+  std::string text(old.begin(), std::find(old.begin(), old.end(), std::uint8_t{0}));
+  // A cut of a cut says so once.
+  if (text.find(note) == std::string::npos) {
     const std::size_t room = kCommentLimit - 1 - note.size() - 1;
     if (text.size() > room) text.resize(room);
     if (!text.empty()) text += '\n';
+    text += note;
   }
-  text += note;
   std::vector<std::uint8_t> data(text.begin(), text.end());
   data.push_back(0);
   if (data.size() % 2 != 0) data.push_back(0);
@@ -189,9 +191,9 @@ SoundFont cut_soundfont(const SoundFont& full, const std::set<PresetRequest>& re
   auto comment = std::find_if(cut.info.begin(), cut.info.end(),
                               [](const InfoItem& item) { return item.id == "ICMT"; });
   if (comment != cut.info.end()) {
-    comment->data = comment_with(&comment->data, note);
+    comment->data = comment_with(comment->data, note);
   } else {
-    cut.info.push_back({"ICMT", comment_with(nullptr, note)});
+    cut.info.push_back({"ICMT", comment_with({}, note)});
   }
 
   const Level<PresetHeader> presets{full.presets, full.preset_zones, full.preset_generators,
