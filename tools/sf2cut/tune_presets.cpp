@@ -2,6 +2,7 @@
 #include "tune_presets.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -42,15 +43,69 @@ class TrackReader {
   std::size_t at_ = 0;
 };
 
-}  // namespace
+// What one channel does in a tune.
+struct Channel {
+  struct Change {
+    std::uint64_t tick = 0;
+    std::uint8_t program = 0;
+    bool bank_before = false;  // a bank select on the channel earlier in the same track
+  };
+  std::set<std::uint8_t> banks;
+  std::vector<Change> changes;
+  std::optional<std::uint64_t> first_bank_tick;
+};
+using Channels = std::array<Channel, kChannels>;
 
-TunePresets::TunePresets() {
-  for (std::size_t channel = 0; channel < kChannels; ++channel) {
-    requests_.insert(channel == kDrumChannel ? PresetRequest{kDrumBank, 0, true} : PresetRequest{});
+void read_track(TrackReader in, Channels& channels) {
+  std::uint64_t tick = 0;
+  std::uint8_t running_status = 0;
+  std::array<bool, kChannels> bank_in_track{};
+  while (!in.done()) {
+    tick += in.variable();
+    const std::uint8_t first = in.peek();
+    if (first == 0xFF) {
+      in.next();
+      const std::uint8_t type = in.next();
+      in.skip(in.variable());
+      if (type == 0x2F) return;  // end of track: the player reads no further
+      continue;
+    }
+    if (first == 0xF0 || first == 0xF7) {
+      // A system exclusive message can reset the synthesizer or make any
+      // channel a drum channel, which the cut does not follow.
+      throw FormatError(in.where() + ": a system exclusive message, which the cut cannot follow");
+    }
+    std::uint8_t status = running_status;
+    if ((first & 0x80u) != 0) {
+      if (first >= 0xF0) {
+        throw FormatError(in.where() + ": status byte " + std::to_string(first) +
+                          " does not belong in a MIDI file");
+      }
+      status = in.next();
+    }
+    if (status == 0) throw FormatError(in.where() + ": a data byte with no status before it");
+    running_status = status;
+    const std::uint8_t kind = status & 0xF0u;
+    const int length = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+    std::array<std::uint8_t, 2> data{};
+    for (int i = 0; i < length; ++i) {
+      data[i] = in.next();
+      if ((data[i] & 0x80u) != 0) {
+        throw FormatError(in.where() + ": a channel message with a data byte above 127");
+      }
+    }
+    const std::size_t number = status & 0x0Fu;
+    Channel& channel = channels[number];
+    if (kind == 0xC0) channel.changes.push_back({tick, data[0], bank_in_track[number]});
+    if (kind == 0xB0 && data[0] == kBankSelect) {
+      channel.banks.insert(data[1]);
+      bank_in_track[number] = true;
+      channel.first_bank_tick = std::min(channel.first_bank_tick.value_or(tick), tick);
+    }
   }
 }
 
-void TunePresets::add_tune(std::span<const std::uint8_t> file, const std::string& name) {
+Channels read_tune(std::span<const std::uint8_t> file, const std::string& name) {
   const Bytes whole(file, name);
   if (whole.size() < 14 || whole.tag(0) != "MThd") {
     throw FormatError(name + " is not a standard MIDI file (no MThd header)");
@@ -61,19 +116,7 @@ void TunePresets::add_tune(std::span<const std::uint8_t> file, const std::string
   if (header.be(0, 2) > 2) throw FormatError(name + " is of no standard MIDI file format");
   const std::uint32_t track_count = header.be(2, 2);
 
-  struct Change {
-    std::uint64_t tick = 0;
-    std::uint32_t track = 0;
-    std::uint8_t program = 0;
-    bool bank_before = false;  // a bank select on the channel earlier in this track
-  };
-  struct Channel {
-    std::set<std::uint8_t> banks;
-    std::vector<Change> changes;
-    std::optional<std::uint64_t> first_bank_tick;
-  };
-  std::array<Channel, kChannels> channels{};
-
+  Channels channels{};
   std::size_t at = 8 + header_size;
   for (std::uint32_t track = 0; track < track_count;) {
     if (whole.size() - at < 8) {
@@ -86,69 +129,35 @@ void TunePresets::add_tune(std::span<const std::uint8_t> file, const std::string
     const Bytes body = whole.slice(at + 8, size, id == "MTrk" ? what : name + " chunk " + id);
     at += 8 + size;
     if (id != "MTrk") continue;  // the format lets readers skip chunks they do not know
-
-    TrackReader in(body);
-    std::uint64_t tick = 0;
-    std::uint8_t running_status = 0;
-    std::array<bool, kChannels> bank_in_track{};
-    while (!in.done()) {
-      tick += in.variable();
-      const std::uint8_t first = in.peek();
-      if (first == 0xFF) {
-        in.next();
-        const std::uint8_t type = in.next();
-        in.skip(in.variable());
-        if (type == 0x2F) break;  // end of track: the player reads no further
-        continue;
-      }
-      if (first == 0xF0 || first == 0xF7) {
-        // A system exclusive message can reset the synthesizer or make any
-        // channel a drum channel, which the cut does not follow.
-        throw FormatError(in.where() + ": a system exclusive message, which the cut cannot follow");
-      }
-      std::uint8_t status = running_status;
-      if ((first & 0x80u) != 0) {
-        if (first >= 0xF0) {
-          throw FormatError(in.where() + ": status byte " + std::to_string(first) +
-                            " does not belong in a MIDI file");
-        }
-        status = in.next();
-      }
-      if (status == 0) throw FormatError(in.where() + ": a data byte with no status before it");
-      running_status = status;
-      const std::uint8_t kind = status & 0xF0u;
-      const int length = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
-      std::array<std::uint8_t, 2> data{};
-      for (int i = 0; i < length; ++i) {
-        data[i] = in.next();
-        if ((data[i] & 0x80u) != 0) {
-          throw FormatError(in.where() + ": a channel message with a data byte above 127");
-        }
-      }
-      const std::size_t number = status & 0x0Fu;
-      Channel& channel = channels[number];
-      if (kind == 0xC0) channel.changes.push_back({tick, track, data[0], bank_in_track[number]});
-      if (kind == 0xB0 && data[0] == kBankSelect) {
-        channel.banks.insert(data[1]);
-        bank_in_track[number] = true;
-        channel.first_bank_tick = std::min(channel.first_bank_tick.value_or(tick), tick);
-      }
-    }
+    read_track(TrackReader(body), channels);
     ++track;
   }
+  return channels;
+}
 
+}  // namespace
+
+TunePresets::TunePresets() {
+  for (std::size_t channel = 0; channel < kChannels; ++channel) {
+    requests_.insert(channel == kDrumChannel ? PresetRequest{kDrumBank, 0, true} : PresetRequest{});
+  }
+}
+
+void TunePresets::add_tune(std::span<const std::uint8_t> file, const std::string& name) {
+  Channels channels = read_tune(file, name);
   for (std::size_t number = 0; number < kChannels; ++number) {
     Channel& channel = channels[number];
-    for (const Change& change : channel.changes) {
+    if (number == kDrumChannel) {
+      for (const auto& change : channel.changes)
+        requests_.insert({kDrumBank, change.program, true});
+      continue;
+    }
+    for (const auto& change : channel.changes) {
       const bool bank_surely_before =
           change.bank_before || (channel.first_bank_tick && *channel.first_bank_tick < change.tick);
       if (!bank_surely_before) channel.banks.insert(0);
     }
-    for (const Change& change : channel.changes) {
-      if (number == kDrumChannel) {
-        requests_.insert({kDrumBank, change.program, true});
-        continue;
-      }
+    for (const auto& change : channel.changes) {
       for (const std::uint8_t bank : channel.banks) requests_.insert({bank, change.program, false});
     }
   }
