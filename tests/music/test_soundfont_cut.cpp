@@ -269,7 +269,8 @@ TEST_F(SoundfontCutTest, MissingProgramPlaysProgram0) {
   const fs::path other = work() / "other_program.mid";
   const fs::path base = work() / "one_program.sf2";
   const fs::path cut = work() / "other_program.sf2";
-  write_bytes(one, midi_file(with_notes({{0, {0xC0, 10}}}, 0)));
+  // Channel 1 plays program 0 of the reset synthesizer, so the base keeps it.
+  write_bytes(one, midi_file(with_notes(with_notes({{0, {0xC0, 10}}}, 0), 1)));
   write_bytes(other, midi_file(with_notes({{0, {0xB0, 0, 3}}, {0, {0xC0, 20}}}, 0)));
   ASSERT_EQ(run_cut(whole_soundfont(), base, {one}).exit_code, 0);
   const CutRun run = run_cut(base, cut, {other});
@@ -278,6 +279,23 @@ TEST_F(SoundfontCutTest, MissingProgramPlaysProgram0) {
   const auto from_base = render(other, base);
   EXPECT_GT(peak(from_base), kAudible);
   expect_same_sound(from_base, render(other, cut));
+}
+
+// A channel that sounds no note needs no preset: neither the reset
+// synthesizer's nor the ones it selects.
+TEST_F(SoundfontCutTest, ChannelsWithoutNotesAddNoPresets) {
+  const fs::path plain = work() / "plain.mid";
+  const fs::path silent = work() / "silent_channels.mid";
+  const fs::path plain_cut = work() / "plain.sf2";
+  const fs::path silent_cut = work() / "silent_channels.sf2";
+  write_bytes(plain, midi_file(with_notes({{0, {0xC0, 10}}}, 0)));
+  write_bytes(silent,
+              midi_file(with_notes(
+                  {{0, {0xC0, 10}}, {0, {0xB4, 0, 0}}, {0, {0xC4, 30}}, {0, {0xC9, 16}}}, 0)));
+  ASSERT_EQ(run_cut(whole_soundfont(), plain_cut, {plain}).exit_code, 0);
+  ASSERT_EQ(run_cut(whole_soundfont(), silent_cut, {silent}).exit_code, 0);
+  EXPECT_EQ(fs::file_size(silent_cut), fs::file_size(plain_cut));
+  expect_same_sound(render(silent, whole_soundfont()), render(silent, silent_cut));
 }
 
 // Where a chunk's body starts: a top-level one, or one in the list `list`.

@@ -53,6 +53,9 @@ struct Channel {
   std::set<std::uint8_t> banks;
   std::vector<Change> changes;
   std::optional<std::uint64_t> first_bank_tick;
+  // The first note with no program change before it in its own track.
+  std::optional<std::uint64_t> first_open_note_tick;
+  bool plays = false;
 };
 using Channels = std::array<Channel, kChannels>;
 
@@ -60,6 +63,7 @@ void read_track(TrackReader in, Channels& channels) {
   std::uint64_t tick = 0;
   std::uint8_t running_status = 0;
   std::array<bool, kChannels> bank_in_track{};
+  std::array<bool, kChannels> change_in_track{};
   while (!in.done()) {
     tick += in.variable();
     const std::uint8_t first = in.peek();
@@ -96,7 +100,15 @@ void read_track(TrackReader in, Channels& channels) {
     }
     const std::size_t number = status & 0x0Fu;
     Channel& channel = channels[number];
-    if (kind == 0xC0) channel.changes.push_back({tick, data[0], bank_in_track[number]});
+    if (kind == 0xC0) {
+      channel.changes.push_back({tick, data[0], bank_in_track[number]});
+      change_in_track[number] = true;
+    }
+    if (kind == 0x90 && data[1] > 0) {
+      channel.plays = true;
+      if (!change_in_track[number])
+        channel.first_open_note_tick = std::min(channel.first_open_note_tick.value_or(tick), tick);
+    }
     if (kind == 0xB0 && data[0] == kBankSelect) {
       channel.banks.insert(data[1]);
       bank_in_track[number] = true;
@@ -137,17 +149,23 @@ Channels read_tune(std::span<const std::uint8_t> file, const std::string& name) 
 
 }  // namespace
 
-TunePresets::TunePresets() {
-  for (std::size_t channel = 0; channel < kChannels; ++channel) {
-    requests_.insert(channel == kDrumChannel ? PresetRequest{kDrumBank, 0, true} : PresetRequest{});
-  }
-}
-
 void TunePresets::add_tune(std::span<const std::uint8_t> file, const std::string& name) {
   Channels channels = read_tune(file, name);
   for (std::size_t number = 0; number < kChannels; ++number) {
     Channel& channel = channels[number];
-    if (number == kDrumChannel) {
+    // A channel that sounds no note needs no preset, whatever it selects.
+    if (!channel.plays) continue;
+    const bool drums = number == kDrumChannel;
+    // The preset of the reset synthesizer sounds unless a program change
+    // surely comes before every note: earlier in the note's track, or at an
+    // earlier time in another (tracks at the same time interleave either way).
+    const bool open_note =
+        channel.first_open_note_tick &&
+        std::none_of(channel.changes.begin(), channel.changes.end(), [&](const Channel::Change& c) {
+          return c.tick < *channel.first_open_note_tick;
+        });
+    if (open_note) requests_.insert(drums ? PresetRequest{kDrumBank, 0, true} : PresetRequest{});
+    if (drums) {
       for (const auto& change : channel.changes)
         requests_.insert({kDrumBank, change.program, true});
       continue;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Which presets a set of tunes can make the synthesizer ask its soundfont
-// for. Each tune starts on a synthesizer just reset, as both players start
+// Which presets a set of tunes can make the synthesizer sound: those of the
+// channels that play notes. Each tune starts on a synthesizer just reset, as both players start
 // it, where every channel plays program 0 of bank 0 and the drum channel
 // (channel 10) drum kit 0 of bank 128. Bank selects are read as the
 // synthesizer's default style reads them: a program change takes the bank of
@@ -29,8 +29,6 @@ struct PresetRequest {
 
 class TunePresets {
  public:
-  TunePresets();
-
   // Reads one standard MIDI file; throws FormatError when it is malformed or
   // holds what the cut cannot follow.
   void add_tune(std::span<const std::uint8_t> file, const std::string& name);
