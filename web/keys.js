@@ -27,9 +27,11 @@ class CorvaletKeys {
   // How long the hint about landscape stays, unless dismissed sooner.
   static HINT_MS = 10000;
 
-  // strip: the element the keys go in; music: the page's music piece or null.
-  constructor(strip, music) {
+  // strip: the element the keys go in; corner: the page's links, which the
+  // strip takes in as its last row; music: the page's music piece or null.
+  constructor(strip, corner, music) {
     this.strip = strip;
+    this.corner = corner;
     this.music = music;
     this.grid = strip.querySelector('.key-grid');
     this.hint = strip.querySelector('#turn-hint');
@@ -37,6 +39,7 @@ class CorvaletKeys {
     this.portrait = window.matchMedia('(orientation: portrait)');
     for (const key of CorvaletKeys.KEYS) {
       const button = this.button(key.label, key.name, key.area);
+      button.dataset.code = key.code;
       button.addEventListener('click', () => CorvaletKeys.press(key.key, key.code));
       this.grid.appendChild(button);
     }
@@ -79,6 +82,7 @@ class CorvaletKeys {
   show() {
     if (this.shown) return;
     this.strip.hidden = false;
+    this.strip.appendChild(this.corner);
     document.body.classList.add('touch');
     if (this.portrait.matches) {
       this.hint.hidden = false;

@@ -24,7 +24,7 @@
   const music =
     !settings.error && settings.music && CorvaletMusic.supported() ? new CorvaletMusic('music/') : null;
   const display = new CorvaletDisplay(picture, canvas, settings.scale);
-  const keys = new CorvaletKeys(document.getElementById('keys'), music);
+  const keys = new CorvaletKeys(document.getElementById('keys'), document.getElementById('corner'), music);
 
   // What the page is doing, for whoever looks after it (the browser test and
   // the benchmarks read it).
