@@ -242,7 +242,18 @@
     );
   }
 
-  const MODIFIER_KEYS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'Fn', 'CapsLock', 'NumLock', 'ScrollLock']);
+  const MODIFIER_KEYS = new Set([
+    'Shift',
+    'Control',
+    'Alt',
+    'AltGraph',
+    'Meta',
+    'OS',
+    'Fn',
+    'CapsLock',
+    'NumLock',
+    'ScrollLock',
+  ]);
 
   // On the start cover only a plain key starts the program: a shortcut, a
   // function key, Tab or a key on a focused link or button keeps its

@@ -47,7 +47,7 @@ class CorvaletPrintout {
     });
     // However it closes (Close, Esc, the browser), the page has the keyboard again.
     panel.addEventListener('close', () => {
-      if (panel.contains(document.activeElement)) document.activeElement.blur();
+      this.leave();
       this.onClose();
     });
   }
@@ -67,7 +67,14 @@ class CorvaletPrintout {
   }
 
   close() {
-    if (this.open) this.panel.close();
+    if (!this.open) return;
+    this.panel.close();
+    this.leave();
+  }
+
+  // The keyboard goes back to the page at once, not when the close event comes.
+  leave() {
+    if (this.panel.contains(document.activeElement)) document.activeElement.blur();
   }
 
   download() {
