@@ -11,7 +11,6 @@
 class CorvaletDisplay {
   static WIDTH = 640;
   static HEIGHT = 480;
-  static MODES = ['auto', 'whole', 'sharp'];
 
   // Where the picture goes in a room of width x height device pixels, and
   // by which whole multiple it is drawn before the last, smooth step:
