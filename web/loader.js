@@ -143,12 +143,16 @@ const corvaletLoader = (() => {
     if (!start || start.hidden) return;
     if (event.type === 'click') {
       if (!(event.target instanceof Element) || !event.target.closest('#start') || event.button !== 0) return;
-      early.push({ type: 'click' });
+      early.push({ type: 'click', target: event.target });
       loader.gesture = true;
       return;
     }
     const { key, code, location, ctrlKey, shiftKey, altKey, metaKey, repeat } = event;
-    early.push({ type: event.type, init: { key, code, location, ctrlKey, shiftKey, altKey, metaKey, repeat, bubbles: true, cancelable: true } });
+    early.push({
+      type: event.type,
+      target: event.target,
+      init: { key, code, location, ctrlKey, shiftKey, altKey, metaKey, repeat, bubbles: true, cancelable: true },
+    });
     if (event.type === 'keydown') loader.gesture = true;
   }
   const kinds = ['keydown', 'keyup', 'click'];
@@ -157,8 +161,9 @@ const corvaletLoader = (() => {
   loader.pageReady = () => {
     for (const kind of kinds) window.removeEventListener(kind, keep, true);
     for (const event of early.splice(0)) {
-      if (event.type === 'click') document.getElementById('start').click();
-      else window.dispatchEvent(new KeyboardEvent(event.type, event.init));
+      const target = event.target instanceof Node && event.target.isConnected ? event.target : window;
+      if (event.type === 'click') target.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true }));
+      else target.dispatchEvent(new KeyboardEvent(event.type, event.init));
     }
   };
 

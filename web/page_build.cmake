@@ -18,8 +18,13 @@ if(NOT EXISTS ${PAGE}/${SOUNDFONT})
 endif()
 
 file(GLOB_RECURSE names LIST_DIRECTORIES false RELATIVE ${PAGE} ${PAGE}/*)
-list(FILTER names EXCLUDE REGEX "\\.gz$")
 list(REMOVE_ITEM names build.js sw.js)
+# The gzip copies are not files of their own (a .tar.gz without its .tar is).
+foreach(name ${names})
+  if(name MATCHES "^(.*)\\.gz$" AND EXISTS ${PAGE}/${CMAKE_MATCH_1})
+    list(REMOVE_ITEM names ${name})
+  endif()
+endforeach()
 list(SORT names)
 
 set(files "")

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Drives headless Chromium through the program on the web page next to the
-# headless desktop program (page_test.mjs).
+# Serves the web page on 127.0.0.1 and drives headless Chromium through the
+# program next to the headless desktop program (page_test.mjs).
 set -euo pipefail
 # shellcheck source=tests/web/page_folder.bash
-. "$CORVALET_SOURCE/tests/web/page_folder.bash"
-page=$(page_folder)
-node "$CORVALET_SOURCE/tests/web/page_test.mjs" "$page"
+source "$CORVALET_SOURCE/tests/web/page_folder.bash"
+node "$CORVALET_SOURCE/tests/web/page_test.mjs" "$page_folder"

@@ -6,6 +6,5 @@
 # while nothing is heard, and browsers that cannot play it.
 set -euo pipefail
 # shellcheck source=tests/web/page_folder.bash
-. "$CORVALET_SOURCE/tests/web/page_folder.bash"
-page=$(page_folder)
-node "$CORVALET_SOURCE/tests/web/loading_test.mjs" "$page"
+source "$CORVALET_SOURCE/tests/web/page_folder.bash"
+node "$CORVALET_SOURCE/tests/web/loading_test.mjs" "$page_folder"
