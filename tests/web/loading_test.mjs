@@ -24,30 +24,19 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { launch } from './browser.mjs';
-import { readIndexedPng } from './png.mjs';
+import { CLOCK, Checks, canvasRgb, differingPixels, runHeadless, sleep } from './harness.mjs';
 import { serve } from './static_server.mjs';
 
 const pageFolder = path.resolve(process.argv[2]);
 const build = process.env.CORVALET_BUILD;
 const source = process.env.CORVALET_SOURCE;
-const CLOCK = 1000000;
 const MUSIC = `?clock=${CLOCK}&mouse=1`;
 const QUIET = `${MUSIC}&music=0`;
 const AUDIBLE = 0.001;
 const PROGRAM_FILES = ['/corvalet.js', '/corvalet.wasm', '/corvalet.data'];
 
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) {
-    passed += 1;
-  } else {
-    failed += 1;
-    console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`);
-  }
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const checks = new Checks();
+const check = (...args) => checks.check(...args);
 
 // Polls `probe` until it gives something true; gives its last answer. A
 // probe that fails (the page reloading under it) counts as false.
@@ -69,33 +58,9 @@ const table = (folder) => {
 
 // The headless desktop program's first screen that waits for a key: the
 // notice page after the title.
-function noticePage(work) {
-  const snap = path.join(work, 'notice.png');
-  fs.writeFileSync(path.join(work, 'script'), `snap ${snap}\nkey x\nkey q\n`);
-  execFileSync(path.join(build, 'corvalet'), {
-    cwd: path.join(source, 'data/pictures'),
-    env: {
-      PATH: '/usr/bin:/bin',
-      CORVALET_VIDEO: 'headless',
-      CORVALET_SCRIPT: path.join(work, 'script'),
-      CORVALET_MOUSE: '1',
-      CORVALET_CLOCK: String(CLOCK),
-    },
-    stdio: ['ignore', 'ignore', 'ignore'],
-  });
-  return readIndexedPng(snap).rgb;
-}
-
-async function canvasRgb(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < rgba.length; i += 4) text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
-    return btoa(text);
-  });
-  return Buffer.from(base64, 'base64');
-}
+const noticePage = (work) =>
+  runHeadless(work, [{ name: 'notice page' }, { keys: ['x'] }, { keys: ['q'], end: true }], { build, source })
+    .snapshots[0];
 
 // The program has started and waits on the notice page, as the desktop's.
 async function startsAtNotice(page, reference, what) {
@@ -104,11 +69,7 @@ async function startsAtNotice(page, reference, what) {
   );
   check(idle, `${what}: the program starts`);
   if (!idle) return;
-  const canvas = await canvasRgb(page);
-  let differing = 0;
-  for (let i = 0; i < canvas.length; i += 3) {
-    if (canvas[i] !== reference[i] || canvas[i + 1] !== reference[i + 1] || canvas[i + 2] !== reference[i + 2]) differing += 1;
-  }
+  const differing = differingPixels(await canvasRgb(page), reference);
   check(differing === 0, `${what}: the notice page, as the desktop's`, `${differing} pixels differ`);
 }
 
@@ -448,12 +409,9 @@ async function main() {
     await close();
     fs.rmSync(work, { recursive: true, force: true });
   }
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exitCode = failed ? 1 : 0;
 }
 
-main().catch((error) => {
-  console.log(`FAIL: ${error.stack || error}`);
-  console.log(`${passed} passed, ${failed + 1} failed`);
-  process.exitCode = 1;
-});
+main().then(
+  () => checks.report(),
+  (error) => checks.report(error),
+);
