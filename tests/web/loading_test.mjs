@@ -92,6 +92,9 @@ async function audio(page, expected, what) {
   check(state, `${what}: the audio is ${expected}`, JSON.stringify(await musicState(page)));
 }
 
+// Whether the service worker has the page.
+const controlled = (page) => page.evaluate(() => !!navigator.serviceWorker.controller);
+
 async function kept(page) {
   return page.evaluate(async () => {
     const keys = await caches.keys();
@@ -180,11 +183,11 @@ async function newBuild(browser, reference, work) {
   try {
     const page = await context.newPage();
     await page.goto(server.url + QUIET);
-    await page.evaluate(() => corvaletLoader.musicMayLoad);
-    check(
-      JSON.stringify((await kept(page)).keys) === JSON.stringify([`corvalet-${old.id}`]),
-      'the first build is kept',
-    );
+    const first = await eventually(async () => {
+      const now = await kept(page);
+      return now.keys.length === 1 && now.keys[0] === `corvalet-${old.id}` && (await controlled(page));
+    });
+    check(first, 'the first build is kept', JSON.stringify(await kept(page)));
 
     // The next build: one file of the page changed, a second later (servers
     // date files to the second, and a browser revalidates by the date).
@@ -244,7 +247,7 @@ async function installable(browser) {
   const page = await browser.newPage();
   try {
     await page.goto(server.url + QUIET);
-    await page.evaluate(() => corvaletLoader.musicMayLoad);
+    await eventually(() => controlled(page));
     const cdp = await page.createCDPSession();
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     check(installabilityErrors.length === 0, 'the page is installable', JSON.stringify(installabilityErrors));
