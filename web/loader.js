@@ -4,7 +4,8 @@
 // come on the start cover; it keeps a click or key made on the cover before
 // the rest of the page has loaded and hands it on when the page is ready; it
 // lets the music load only after the program's files; and it has the service
-// worker keep the page for a visit without the network.
+// worker keep the page for a visit without the network, handing it what the
+// page fetched before the worker had the page.
 'use strict';
 
 // eslint-disable-next-line no-unused-vars
@@ -12,9 +13,9 @@ const corvaletLoader = (() => {
   const build = self.CORVALET_BUILD;
   // corvalet.js comes by its script tag; these two are the bulk.
   const PROGRAM = ['corvalet.wasm', 'corvalet.data'];
-  // The longest the music waits for the service worker to take the page, so
-  // that what it downloads is kept.
-  const WORKER_WAIT_MS = 5000;
+  // How long the page keeps copies for a service worker that has not taken
+  // the page yet.
+  const WORKER_WAIT_MS = 10000;
   // Steps of the loading text, so that a screen reader is not told every byte.
   const TEXT_STEP_PERCENT = 10;
 
@@ -96,10 +97,27 @@ const corvaletLoader = (() => {
     return current;
   };
 
+  // The music comes after the program's files, which it would slow down.
+  loader.musicMayLoad = program.then(
+    () => {},
+    () => {},
+  );
+
+  // Copies of files the page fetched before a service worker had the page,
+  // for the worker to keep (it keeps only this build's own); null once none
+  // will come.
+  let forWorker = [];
+  loader.keep = (path, headers, bytes) => {
+    const workers = navigator.serviceWorker;
+    if (!workers) return;
+    if (workers.controller) workers.controller.postMessage({ keep: path, headers, bytes });
+    else if (forWorker) forWorker.push({ keep: path, headers, bytes: bytes.slice(0) });
+  };
+
   // The service worker, once the program's files are in: it would otherwise
   // compete with them. Resolves when it has the page, or cannot have it.
   async function keepOffline() {
-    await program.catch(() => {});
+    await loader.musicMayLoad;
     const workers = navigator.serviceWorker;
     if (!workers || !build) return;
     const taken = new Promise((resolve) => {
@@ -109,13 +127,14 @@ const corvaletLoader = (() => {
     });
     try {
       await workers.register('sw.js');
+      await taken;
     } catch (error) {
       console.warn('Corvalet: the page will not be kept for offline use:', error);
-      return;
     }
-    await taken;
+    if (workers.controller) for (const copy of forWorker) workers.controller.postMessage(copy);
+    forWorker = null;
   }
-  loader.musicMayLoad = keepOffline();
+  loader.keptOffline = keepOffline();
 
   // A page that a new build's worker takes over runs the new build, unless
   // the program is already on its way.

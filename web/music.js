@@ -72,11 +72,13 @@ class CorvaletMusic extends EventTarget {
 
   // folder: the music's folder; soundfont: the soundfont's path in the page;
   // mayLoad: a promise after which the music may download (it comes after
-  // the program's own files).
-  constructor(folder, { soundfont, mayLoad = Promise.resolve() }) {
+  // the program's own files); keep(path, headers, bytes): takes a copy of
+  // each file fetched while no service worker had the page, to keep it.
+  constructor(folder, { soundfont, mayLoad = Promise.resolve(), keep = () => {} }) {
     super();
     this.folder = folder;
     this.soundfont = soundfont;
+    this.keep = keep;
     this.lines = []; // every line received, in order
     this.context = null;
     this.synth = null;
@@ -184,11 +186,9 @@ class CorvaletMusic extends EventTarget {
     this.context = new AudioContext();
     this.update();
     const [synthesizer, ...modules] = CorvaletMusic.PLAYER.map((name) => folder + name);
-    // With a service worker to keep them, the player's files download
-    // together, and load one after the other from its cache.
-    if (navigator.serviceWorker && navigator.serviceWorker.controller) {
-      await Promise.all([synthesizer, ...modules].map((path) => this.fetchBytes(path)));
-    }
+    // The player's files download together, and then load one after the
+    // other from the service worker's or the browser's cache.
+    await Promise.all([synthesizer, ...modules].map((path) => this.fetchBytes(path)));
     await CorvaletMusic.loadScript(synthesizer);
     const worklet = this.context.audioWorklet;
     for (const module of modules) await worklet.addModule(module);
@@ -250,9 +250,13 @@ class CorvaletMusic extends EventTarget {
 
   // path: from the page's folder.
   async fetchBytes(path) {
+    const workers = navigator.serviceWorker;
+    const kept = !!(workers && workers.controller);
     const response = await fetch(path);
     if (!response.ok) throw new Error('cannot load ' + path + ': ' + response.status);
-    return response.arrayBuffer();
+    const bytes = await response.arrayBuffer();
+    if (!kept) this.keep(path, [...response.headers], bytes);
+    return bytes;
   }
 
   // Like a missing sound card: the program goes on without music. A player

@@ -25,7 +25,11 @@
   const wantsMusic = !settings.error && settings.music;
   const music =
     wantsMusic && CorvaletMusic.supported()
-      ? new CorvaletMusic('music/', { soundfont: CORVALET_BUILD.soundfont, mayLoad: corvaletLoader.musicMayLoad })
+      ? new CorvaletMusic('music/', {
+          soundfont: CORVALET_BUILD.soundfont,
+          mayLoad: corvaletLoader.musicMayLoad,
+          keep: corvaletLoader.keep,
+        })
       : null;
   if (wantsMusic && !music) corvaletLoader.note(CorvaletMusic.unsupported());
   const display = new CorvaletDisplay(picture, canvas, settings.scale);

@@ -4,7 +4,8 @@
 //   - the page is installable as an app, with its icons;
 //   - offline: a visit, the server gone, the same address again: the program
 //     starts and the title tune sounds, from the service worker's cache, under
-//     the server's strict Content-Security-Policy; the music came only after
+//     the server's strict Content-Security-Policy, whether the worker took the
+//     page before the music downloaded or after; the music came only after
 //     the program's files;
 //   - a new build: the next visit runs it, its cache replaces the old one,
 //     and only the files that changed are downloaded again;
@@ -118,18 +119,32 @@ const inlineScriptRuns = (page) =>
     return window.corvaletInlineRan === true;
   });
 
-async function offline(browser, reference) {
+// The service worker takes the page before the music downloads, which it
+// then keeps as it passes; or after, when the page hands it its copies.
+const workers = [
+  { name: 'the worker in time', delayMs: () => 0 },
+  { name: 'the worker late', delayMs: (name) => (name === '/sw.js' ? 3000 : 0) },
+];
+
+async function offline(browser, reference, worker) {
   const { soundfont } = table(pageFolder);
-  const server = await serve(pageFolder, { headers: { 'Content-Security-Policy': POLICY } });
+  const server = await serve(pageFolder, {
+    headers: { 'Content-Security-Policy': POLICY },
+    delayMs: worker.delayMs,
+  });
   const context = await browser.createBrowserContext();
+  const check = (ok, what, detail) => checks.check(ok, `${worker.name}: ${what}`, detail);
   try {
     const page = await context.newPage();
     await page.goto(server.url + MUSIC);
     await page.keyboard.press('x');
-    await startsAtNotice(page, reference, 'a first visit');
-    await sounds(page, 1, 'a first visit');
+    await startsAtNotice(page, reference, `${worker.name}: a first visit`);
+    await sounds(page, 1, `${worker.name}: a first visit`);
 
     const sent = server.sent.map((f) => f.name);
+    const at = (name) => server.sent.find((f) => f.name === name);
+    const early = at(`/${soundfont}`).finishedAt < (at('/sw.js') || { startedAt: Infinity }).startedAt;
+    check(early === (worker.delayMs('/sw.js') > 0), 'the soundfont came before the worker, or after', String(early));
     const programDone = Math.max(...server.sent.filter((f) => PROGRAM_FILES.includes(f.name)).map((f) => f.finishedAt));
     const music = server.sent.filter((f) => f.name.startsWith('/music/'));
     check(PROGRAM_FILES.every((name) => sent.includes(name)), 'the program files were downloaded', sent.join(' '));
@@ -161,13 +176,13 @@ async function offline(browser, reference) {
     await server.close();
     await page.reload();
     await page.keyboard.press('x');
-    await startsAtNotice(page, reference, 'the server gone');
-    await sounds(page, 1, 'the server gone');
+    await startsAtNotice(page, reference, `${worker.name}: the server gone`);
+    await sounds(page, 1, `${worker.name}: the server gone`);
     check(!(await inlineScriptRuns(page)), "the server gone, the page keeps the server's Content-Security-Policy");
     const quiet = await context.newPage();
     await quiet.goto(server.url + QUIET);
     await quiet.click('#start');
-    await startsAtNotice(quiet, reference, 'the server gone, without music');
+    await startsAtNotice(quiet, reference, `${worker.name}: the server gone, without music`);
   } finally {
     await context.close();
     await server.close();
@@ -403,7 +418,7 @@ async function main() {
   const { browser, close } = await launch();
   try {
     await installable(browser);
-    await offline(browser, reference);
+    for (const worker of workers) await offline(browser, reference, worker);
     await newBuild(browser, reference, work);
     for (const gesture of early) await earlyStart(browser, reference, gesture);
     await musicManners(browser, reference);

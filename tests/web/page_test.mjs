@@ -203,7 +203,7 @@ async function main() {
     await quiet.click('#start');
     await whenIdle(quiet);
     // The service worker has kept the page meanwhile.
-    await quiet.evaluate(() => corvaletLoader.musicMayLoad);
+    await quiet.evaluate(() => corvaletLoader.keptOffline);
     check(await quiet.evaluate(() => window.corvalet.music === null), '?music=0 starts without music');
     check(
       !server.requests.slice(firstRequest).some((name) => name.startsWith('/music/')),
