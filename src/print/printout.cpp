@@ -38,13 +38,11 @@ void PrintSpread(Program& p, std::string& out, const catalogue::Spread& spread) 
 
 }  // namespace
 
-bool Print(Program& p) {
-  const catalogue::Spread* spread = catalogue::spread_by_print_code(p.state.SendBack);
-  if (!spread) return true;
+bool Print(Program& p, const catalogue::Spread& spread) {
   // Built whole before any of it goes out, so that the printer gets it as
   // one job and a file as one append.
   std::string printout;
-  PrintSpread(p, printout, *spread);
+  PrintSpread(p, printout, spread);
   return p.pc.print(printout);
 }
 
