@@ -8,7 +8,7 @@
 namespace corvalet::catalogue {
 namespace {
 
-constexpr std::array<Position, 5> kStar = {{
+constexpr Position kStar[] = {
     {.heading = "THE QUESTION IS CONTAINED IN THE FOLLOWING:",
      .mouse_cell = {.x_min = 280, .x_max = 342, .y_min = 315, .y_max = 407},
      .print_heading = "THE QUESTION IS CONTAINED IN THE FOLLOWING: \n\r"},
@@ -24,9 +24,9 @@ constexpr std::array<Position, 5> kStar = {{
     {.heading = "THE RESULT OF YOUR PRESENT COURSE OF ACTION:",
      .mouse_cell = {.x_min = 495, .x_max = 559, .y_min = 204, .y_max = 296},
      .print_heading = "THE RESULT OF YOUR PRESENT COURSE OF ACTION: \n\r"},
-}};
+};
 
-constexpr std::array<Position, 10> kCeltic = {{
+constexpr Position kCeltic[] = {
     {.heading = "THE FOLLOWING DESCRIBES THE QUERENT OR SUBJECT:",
      .mouse_cell = {.x_min = 332, .x_max = 395, .y_min = 212, .y_max = 254},
      .print_heading = "THE FOLLOWING DESCRIBES THE QUERENT OR SUBJECT: \n\r"},
@@ -57,9 +57,9 @@ constexpr std::array<Position, 10> kCeltic = {{
     {.heading = "THE FINAL RESULT OF THE SITUATION:",
      .mouse_cell = {.x_min = 566, .x_max = 630, .y_min = 71, .y_max = 163},
      .print_heading = "THE FINAL RESULT OF THE SITUATION: \n\r"},
-}};
+};
 
-constexpr std::array<Position, 7> kQA = {{
+constexpr Position kQA[] = {
     {.heading = "THE FOLLOWING DESCRIBES THE QUERENT OR SUBJECT:",
      .mouse_cell = {.x_min = 362, .x_max = 426, .y_min = 100, .y_max = 192},
      .print_heading = "THE FOLLOWING DESCRIBES THE QUERENT OR SUBJECT: \n\r"},
@@ -81,15 +81,15 @@ constexpr std::array<Position, 7> kQA = {{
     {.heading = "THE RESULT OF YOUR PRESENT COURSE OF ACTION:",
      .mouse_cell = {.x_min = 493, .x_max = 558, .y_min = 345, .y_max = 437},
      .print_heading = "THE RESULT OF YOUR PRESENT COURSE OF ACTION: \n\r"},
-}};
+};
 
-constexpr std::array<Position, 1> kDaily = {{
+constexpr Position kDaily[] = {
     {.heading = "YOUR HOROSCOPE FOR THE DAY: ",
      .mouse_cell = {.x_min = 381, .x_max = 445, .y_min = 216, .y_max = 308},
      .print_heading = "YOUR HOROSCOPE FOR THE DAY WILL BE DOMINATED BY: \n\n\r"},
-}};
+};
 
-constexpr std::array<Position, 3> kPPF3 = {{
+constexpr Position kPPF3[] = {
     {.heading = "THE DOMINATE BASIC CONDITIONS OF THE PAST:",
      .mouse_cell = {.x_min = 231, .x_max = 294, .y_min = 200, .y_max = 292},
      .print_heading = "THE DOMINATE BASIC CONDITIONS OF THE PAST: \n\r"},
@@ -99,9 +99,9 @@ constexpr std::array<Position, 3> kPPF3 = {{
     {.heading = "THE RESULT OF YOUR PRESENT ACTION:",
      .mouse_cell = {.x_min = 495, .x_max = 558, .y_min = 200, .y_max = 292},
      .print_heading = "THE RESULT OF YOUR PRESENT ACTION: \n\r"},
-}};
+};
 
-constexpr std::array<Position, 13> kClass = {{
+constexpr Position kClass[] = {
     {.heading_first = "THE FIRST HOUSE GOVERNS:",
      .heading = "EGO INITIATIVE PHYSICAL APPEARANCE TEMPERAMENT",
      .mouse_cell = {.x_min = 220, .x_max = 285, .y_min = 200, .y_max = 293},
@@ -175,9 +175,9 @@ constexpr std::array<Position, 13> kClass = {{
      .mouse_cell = {.x_min = 390, .x_max = 455, .y_min = 200, .y_max = 293},
      .print_heading =
          "THE COMPREHENSIVE OVERVIEW OF THIS READING \n\rWILL BE DOMINATED BY: \n\n\r"},
-}};
+};
 
-constexpr std::array<Position, 8> kCC = {{
+constexpr Position kCC[] = {
     {.heading = "THE HOME:",
      .mouse_cell = {.x_min = 229, .x_max = 294, .y_min = 219, .y_max = 312},
      .print_heading = "THE HOME: \n\r"},
@@ -202,9 +202,9 @@ constexpr std::array<Position, 8> kCC = {{
     {.heading = "COMPREHENSIVE OVERVIEW:",
      .mouse_cell = {.x_min = 229, .x_max = 294, .y_min = 100, .y_max = 192},
      .print_heading = "COMPREHENSIVE OVERVIEW: \n\r"},
-}};
+};
 
-constexpr std::array<Position, 5> kFrench = {{
+constexpr Position kFrench[] = {
     {.heading = "PERSONAL THINGS HAPPENING NOW:",
      .mouse_cell = {.x_min = 351, .x_max = 415, .y_min = 220, .y_max = 313},
      .print_heading = "PERSONAL THINGS HAPPENING NOW: \n\r"},
@@ -220,9 +220,9 @@ constexpr std::array<Position, 5> kFrench = {{
     {.heading = "THE FUTURE THAT WILL SURPRISE YOU:",
      .mouse_cell = {.x_min = 230, .x_max = 294, .y_min = 220, .y_max = 313},
      .print_heading = "THE FUTURE THAT WILL SURPRISE YOU: \n\r"},
-}};
+};
 
-constexpr std::array<Position, 7> kCS = {{
+constexpr Position kCS[] = {
     {.heading = "THE CONCERNS OF THE QUESTIONER:",
      .mouse_cell = {.x_min = 363, .x_max = 426, .y_min = 218, .y_max = 310},
      .print_heading = "THE CONCERNS OF THE QUESTIONER: \n\r"},
@@ -244,9 +244,9 @@ constexpr std::array<Position, 7> kCS = {{
     {.heading = "THE FINAL OUTCOME OR CONSEQUENCE:",
      .mouse_cell = {.x_min = 494, .x_max = 559, .y_min = 335, .y_max = 427},
      .print_heading = "THE FINAL OUTCOME OR CONSEQUENCE: \n\r"},
-}};
+};
 
-constexpr std::array<Position, 7> kWeek = {{
+constexpr Position kWeek[] = {
     {.heading = "HOROSCOPE FOR THE FIRST DAY:",
      .mouse_cell = {.x_min = 231, .x_max = 295, .y_min = 100, .y_max = 192},
      .print_heading = "HOROSCOPE FOR THE FIRST DAY: \n\r"},
@@ -268,9 +268,9 @@ constexpr std::array<Position, 7> kWeek = {{
     {.heading = "HOROSCOPE FOR THE SEVENTH DAY:",
      .mouse_cell = {.x_min = 494, .x_max = 559, .y_min = 335, .y_max = 427},
      .print_heading = "HOROSCOPE FOR THE SEVENTH DAY: \n\r"},
-}};
+};
 
-constexpr std::array<Position, 9> kPPF9 = {{
+constexpr Position kPPF9[] = {
     {.heading = "THE DOMINATE BASIC CONDITIONS OF THE PAST:",
      .mouse_cell = {.x_min = 231, .x_max = 295, .y_min = 100, .y_max = 192},
      .print_heading = "THE DOMINATE BASIC CONDITIONS OF THE PAST: \n\r"},
@@ -298,11 +298,11 @@ constexpr std::array<Position, 9> kPPF9 = {{
     {.heading = "THE RESULT OF YOUR PRESENT ACTION:",
      .mouse_cell = {.x_min = 495, .x_max = 559, .y_min = 300, .y_max = 393},
      .print_heading = "THE RESULT OF YOUR PRESENT ACTION: \n\r"},
-}};
+};
 
 constexpr std::string_view kNoticeEnd = "\n\n\r";
 
-constexpr Spread kSpreads[] = {
+constexpr Spread kRows[] = {
     // Star Spread
     {.key = 'A',
      .main_cell = {.label = "A. Star", .line = 0, .column = 0, .choice = 5},
@@ -529,12 +529,12 @@ constexpr ManualEntry kManual = {
         "╚══════════════════════════════════════════════════════════════════════════════╝",
     }};
 
-static_assert(table_fault(kSpreads, kManual).empty(),
-              "every key and code of the spreads names one spread alone");
+// table_fault(kRows, kManual) names what is wrong when this fails.
+static_assert(table_fault(kRows, kManual).empty(), "the spread table has a fault");
 
 }  // namespace
 
-constinit const std::span<const Spread> kSpreadTable = kSpreads;
+constinit const std::span<const Spread> kSpreadTable = kRows;
 constinit const ManualEntry kManualEntry = kManual;
 
 }  // namespace corvalet::catalogue

@@ -18,7 +18,8 @@ using MenuBar = std::array<std::string, kBarRows>;
 
 // Rows written with Unicode box-drawing characters, as the catalogue quotes
 // them, turned into the code page 437 bytes the font draws. A row with a
-// character that code page 437 does not hold comes out empty.
+// character that code page 437 does not hold comes out empty; a byte that
+// starts no UTF-8 character is passed over.
 std::string to_cp437(std::string_view utf8);
 std::string to_cp437(std::u32string_view text);
 

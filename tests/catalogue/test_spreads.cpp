@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/main_menu.h"
 #include "catalogue/spreads.h"
 #include "support/harness.h"
 #include "support/known_deals.h"
@@ -260,10 +261,28 @@ TEST(Catalogue, TheManualKeyIsTheLookupsAlone) {
     EXPECT_EQ(spread_by_key(key), nullptr) << key;
 }
 
+// The main bar's lines of cells are drawn from the table's rows.
+TEST(Catalogue, TheMainBarIsAsQuoted) {
+  const char* const quoted[] = {
+      "╔═════════╦══════════════════════════════════════════════════════════╦═════════╗",
+      "║ Q. Quit ║                                                          ║ Esc Main║",
+      "╠═════════╬══════════════════════════════════════════════════════════╬═════════╣",
+      "║ W. Mouse║                  Card Spread Selection Menu              ║ Z. Info ║",
+      "╠═════════╩═╦═══════════╦═════════════════╦═══════════╦══════════╦═══╩═════════╣",
+      "║ A. Star   ║ B. Celtic ║ C. Quest & Ans  ║ D. Daily  ║ E. 3 PPF ║ F. Classic  ║",
+      "╠═══════════╬═══════════╬═════════════════╬═══════════╬══════════╬═════════════╣",
+      "║ G. Planet ║ H. French ║ I. Consequences ║ J. Weekly ║ K. 9 PPF ║ L. Manual   ║",
+      "╚═══════════╩═══════════╩═════════════════╩═══════════╩══════════╩═════════════╝",
+  };
+  for (int i = 0; i < screen::kBarRows; ++i)
+    EXPECT_EQ(main_bar()[static_cast<std::size_t>(i)], screen::to_cp437(quoted[i])) << "row " << i;
+}
+
 TEST(Catalogue, EveryBarRowIsEightyCharacters) {
   for (const auto& s : kSpreadTable)
     for (const auto& row : spread_bar(s)) EXPECT_EQ(row.size(), 80u) << s.key;
   for (const auto& row : manual_bar()) EXPECT_EQ(row.size(), 80u);
+  for (const auto& row : main_bar()) EXPECT_EQ(row.size(), 80u);
 }
 
 }  // namespace
