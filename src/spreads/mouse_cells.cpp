@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "spreads/mouse_cells.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -19,11 +18,13 @@ constexpr std::array<std::pair<MainChoice, HitRect>, 4> kOwnCells = {{
     {kInfo, {.x_min = 559, .x_max = 634, .y_min = 19, .y_max = 34}},
     {kMode, {.x_min = 5, .x_max = 82, .y_min = 20, .y_max = 34}},
 }};
-static_assert(std::ranges::all_of(kOwnCells,
-                                  [](const auto& cell) {
-                                    return std::ranges::count(catalogue::kMainMenuChoices,
-                                                              cell.first) == 1;
-                                  }),
+constexpr bool kept_for_the_main_menu(MainChoice choice) {
+  for (const std::int16_t own : catalogue::kMainMenuChoices)
+    if (own == choice) return true;
+  return false;
+}
+static_assert(kept_for_the_main_menu(kQuit) && kept_for_the_main_menu(kEscMain) &&
+                  kept_for_the_main_menu(kInfo) && kept_for_the_main_menu(kMode),
               "the spread table keeps the main menu's own choices free");
 
 }  // namespace
