@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "catalogue/main_menu.h"
 #include "deck/panel.h"
 #include "platform/frame_expand.h"
 #include "screen/pictures.h"
@@ -42,7 +43,7 @@ void MainMenuScreen(benchmark::State& state) {
   for (auto _ : state) {
     m.pc.gfx().cleardevice();
     screen::Startup_Mask(m.program);
-    screen::MaskMain(m.program);
+    screen::MaskMain(m.program, catalogue::main_bar());
     screen::Lady(m.program);
     screen::Deck(m.program);
     benchmark::DoNotOptimize(m.pc.gfx().pixels().data());

@@ -64,10 +64,10 @@ void GothicTitleStyle(Program& p) {
   g.setcolor(12);
 }
 
-void MaskMain(Program& p) {
+void MaskMain(Program& p, const MenuBar& main_bar) {
   auto& g = p.g();
   DrawTitleLine(p);
-  DrawMenuBar(p, main_menu_bar());
+  DrawMenuBar(p, main_bar);
   g.setcolor(14);
   g.rectangle(0, 70, 639, 479);
   g.rectangle(3, 70, 636, 476);

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "screen/menu_bar.h"
+
 namespace corvalet {
 struct Program;
 }
@@ -15,7 +17,9 @@ namespace corvalet::screen {
 inline constexpr std::string_view kTitleLine = "                      Quillmere - Corvalet";
 
 void Startup_Mask(Program& p);
-void MaskMain(Program& p);
+// The title line, the main menu bar (made from the spread table, above this
+// layer) and the frame of the work area.
+void MaskMain(Program& p, const MenuBar& main_bar);
 void EraseMain(Program& p);
 void EraseText(Program& p);
 void EraseBoth(Program& p);

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -215,6 +216,14 @@ std::string Difference(std::span<const std::uint8_t> got, std::span<const std::u
   return std::to_string(count) + " pixels differ, " + first.str();
 }
 
+// The layout a spread's row names beside this `pattern` code; none for a code
+// no spread has.
+deck::Layout layout_of(int pattern) {
+  for (const auto& s : catalogue::spreads())
+    if (s.pattern == pattern) return s.layout;
+  return {};
+}
+
 class FaceDown : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
@@ -229,8 +238,7 @@ TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
 
   Screen screen;
   const int colour_before = screen.machine.gfx().getcolor();
-  screen.machine.state().pattern = layout.code;
-  Pattern(screen.machine.program());
+  Pattern(screen.machine.program(), layout_of(layout.code));
 
   EXPECT_EQ(Difference(screen.machine.gfx().pixels(), want.s.pixels()), "");
   if (layout.backs.empty()) {
@@ -243,11 +251,14 @@ TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
   }
 }
 
-TEST(LayoutTable, OnlyCodesOneToElevenHaveOneEachWithItsSpreadsPositions) {
-  for (int code : {0, 12, -1}) EXPECT_TRUE(layout(code).empty());
-  EXPECT_EQ(layout(4).size(), 1u);
-  for (const auto& s : catalogue::kSpreadTable)
-    EXPECT_EQ(static_cast<int>(layout(s.pattern).size()), s.position_count()) << s.prefix;
+TEST(LayoutTable, EverySpreadHasAPatternCodeOfItsOwnAndOneCardBackAPosition) {
+  std::set<int> codes;
+  for (const auto& s : catalogue::spreads()) {
+    EXPECT_TRUE(codes.insert(s.pattern).second) << s.key;
+    EXPECT_EQ(static_cast<int>(s.layout.size()), s.position_count()) << s.key;
+  }
+  EXPECT_EQ(codes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(layout_of(4).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FaceDown, ::testing::ValuesIn(Layouts()),
