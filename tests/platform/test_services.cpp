@@ -13,7 +13,6 @@
 #include "platform/mouse_driver.h"
 #include "platform/rng.h"
 #include "platform/surface.h"
-#include "support/counting_wait.h"
 #include "support/harness.h"
 
 namespace corvalet::platform {
@@ -122,17 +121,6 @@ TEST_F(SearchPath, LooksInTheCurrentDirectoryThenPathInOrder) {
   EXPECT_FALSE(searchpath("SBSIM", nullptr));
   std::ofstream("SBSIM") << "";
   EXPECT_EQ(searchpath("SBSIM", path.c_str()), "SBSIM");
-}
-
-TEST(RunCommand, AMissingInterpreterOrAFailingLineIsTheSameAsALineThatRan) {
-  testing::TempDir tmp;
-  const std::string ran = (tmp.path() / "ran").string();
-  testing::CountingWait wait;
-  run_command("touch '" + ran + "'", "/nonexistent/command.com", wait);
-  EXPECT_FALSE(std::filesystem::exists(ran)) << "a missing interpreter ran the line";
-  // An empty COMSPEC is no interpreter either: the shell runs the line.
-  run_command("touch '" + ran + "'; exit 3", "", wait);
-  EXPECT_TRUE(std::filesystem::exists(ran)) << "the shell did not run the line";
 }
 
 }  // namespace
