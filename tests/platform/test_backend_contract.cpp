@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "support/hooked_backend.h"
 #include "support/machine.h"
+#include "support/recording_sink.h"
 
 namespace corvalet::platform {
 namespace {
@@ -80,18 +81,6 @@ const Subject kSubjects[] = {
     {.name = "Window", .make = window_with, .close_from_elsewhere = push_sdl_close},
 };
 
-class Recorder final : public InputSink {
- public:
-  std::vector<KeyStroke> keys;
-  bool closed = false;
-  bool keys_held = false;  // what keys_waiting() says
-  void key(KeyStroke stroke) override { keys.push_back(stroke); }
-  void mouse_moved(int, int) override {}
-  void mouse_button(bool) override {}
-  void close_requested() override { closed = true; }
-  bool keys_waiting() const override { return keys_held; }
-};
-
 constexpr KeyStroke kEsc{27, 0x01};
 
 milliseconds real_time_of(const std::function<void()>& call) {
@@ -104,21 +93,21 @@ class BackendContract : public ::testing::TestWithParam<Subject> {};
 
 TEST_P(BackendContract, APollHandsOverWhatIsPendingAndReturnsAtOnce) {
   auto backend = GetParam().make({Pending::EscKey});
-  Recorder sink;
+  testing::RecordingSink sink;
   EXPECT_LT(real_time_of([&] { backend->poll(sink, 5000); }), milliseconds(1000));
   EXPECT_EQ(sink.keys, std::vector<KeyStroke>{kEsc});
 }
 
 TEST_P(BackendContract, APollReturnsAtOnceWhileKeysWait) {
   auto backend = GetParam().make({});
-  Recorder sink;
+  testing::RecordingSink sink;
   sink.keys_held = true;
   EXPECT_LT(real_time_of([&] { backend->poll(sink, 5000); }), milliseconds(1000));
 }
 
 TEST_P(BackendContract, APausePassesItsLengthOnAClockThatNeverGoesBack) {
   auto backend = GetParam().make({});
-  Recorder sink;
+  testing::RecordingSink sink;
   sink.keys_held = true;  // so that a headless poll does not find its script ended
   std::uint64_t last_ms = backend->now_ms();
   const auto later = [&] {
@@ -141,7 +130,7 @@ TEST_P(BackendContract, APausePassesItsLengthOnAClockThatNeverGoesBack) {
 
 TEST_P(BackendContract, AClosePendingEndsAPauseAndReachesTheProgramByTheNextPoll) {
   auto backend = GetParam().make({Pending::Close});
-  Recorder sink;
+  testing::RecordingSink sink;
   EXPECT_LT(real_time_of([&] { backend->pause(sink, 5000); }), milliseconds(1000));
   backend->poll(sink, 0);
   EXPECT_TRUE(sink.closed);
@@ -150,7 +139,7 @@ TEST_P(BackendContract, AClosePendingEndsAPauseAndReachesTheProgramByTheNextPoll
 TEST_P(BackendContract, ACloseAskedForDuringAPauseEndsIt) {
   if (!GetParam().close_from_elsewhere) GTEST_SKIP() << "nothing can ask for a close in a pause";
   auto backend = GetParam().make({});
-  Recorder sink;
+  testing::RecordingSink sink;
   std::thread desktop([&] {
     std::this_thread::sleep_for(milliseconds(100));
     GetParam().close_from_elsewhere();
@@ -164,7 +153,7 @@ TEST_P(BackendContract, ACloseAskedForDuringAPauseEndsIt) {
 TEST_P(BackendContract, HandlingPendingEventsNeverBlocksAndLosesNothing) {
   {
     auto backend = GetParam().make({});
-    Recorder sink;
+    testing::RecordingSink sink;
     const std::uint64_t before_ms = backend->now_ms();
     // Fifty calls: one that waited even for a poll's usual 100 ms would take 5 s.
     EXPECT_LT(real_time_of([&] {
@@ -176,7 +165,7 @@ TEST_P(BackendContract, HandlingPendingEventsNeverBlocksAndLosesNothing) {
     }
   }
   auto backend = GetParam().make({Pending::EscKey});
-  Recorder sink;
+  testing::RecordingSink sink;
   backend->handle_pending(sink);
   backend->poll(sink, 0);
   EXPECT_EQ(sink.keys, std::vector<KeyStroke>{kEsc}) << "the pending key once, whoever handed it";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/event_waits.h"
+#include "support/recording_sink.h"
 
 namespace corvalet::platform {
 namespace {
@@ -61,25 +62,13 @@ class ScheduledEvents final : public EventSource {
   bool close_seen_ = false;
 };
 
-class Sink final : public InputSink {
- public:
-  int keys = 0;
-  bool closed = false;
-  bool keys_held = false;
-  void key(KeyStroke) override { ++keys; }
-  void mouse_moved(int, int) override {}
-  void mouse_button(bool) override {}
-  void close_requested() override { closed = true; }
-  bool keys_waiting() const override { return keys_held || keys > 0; }
-};
-
 using Waits = std::vector<ScheduledEvents::WaitAsked>;
 constexpr WaitKind kPause = WaitKind::Pause;
 constexpr WaitKind kInput = WaitKind::Input;
 
 TEST(PauseEvents, WakesAtLeastEveryQuarterSecondUntilItsLengthHasPassed) {
   ScheduledEvents events(1000, {});
-  Sink sink;
+  testing::RecordingSink sink;
   pause_events(events, sink, 600);
   EXPECT_EQ(events.waits, (Waits{{250, kPause}, {250, kPause}, {100, kPause}}));
   EXPECT_EQ(events.clock_ms(), 1600);
@@ -87,23 +76,23 @@ TEST(PauseEvents, WakesAtLeastEveryQuarterSecondUntilItsLengthHasPassed) {
 
 TEST(PauseEvents, KeysMeanwhileAreHandedOverAndThePauseStillLastsItsLength) {
   ScheduledEvents events(0, {{50, false}, {120, false}});
-  Sink sink;
+  testing::RecordingSink sink;
   pause_events(events, sink, 200);
-  EXPECT_EQ(sink.keys, 2);
+  EXPECT_EQ(sink.keys.size(), 2u);
   EXPECT_GE(events.clock_ms(), 200);
 }
 
 TEST(PauseEvents, TheLastSliceIsRoundedUpSoThePauseDoesNotWakeTwiceAtItsEnd) {
   // A key at 3.6 ms leaves 6.65 ms of the pause: one wait of 7, not 6 and then 1.
   ScheduledEvents events(0.25, {{3.6, false}});
-  Sink sink;
+  testing::RecordingSink sink;
   pause_events(events, sink, 10);
   EXPECT_EQ(events.waits, (Waits{{10, kPause}, {7, kPause}}));
 }
 
 TEST(PauseEvents, ACloseEndsItAtOnce) {
   ScheduledEvents events(0, {{100, true}});
-  Sink sink;
+  testing::RecordingSink sink;
   pause_events(events, sink, 3000);
   EXPECT_TRUE(sink.closed);
   EXPECT_EQ(events.clock_ms(), 100);
@@ -119,7 +108,7 @@ TEST(PollEvents, WaitsForInputOnlyWhenNothingIsThereToRead) {
     bool keys_held;
     int max_wait_ms;
     Waits waits;
-    int keys;
+    std::size_t keys;
   };
   const Case cases[] = {
       {"nothing: one wait, and what came in it is handed over",
@@ -135,11 +124,11 @@ TEST(PollEvents, WaitsForInputOnlyWhenNothingIsThereToRead) {
   };
   for (const Case& c : cases) {
     ScheduledEvents events(0, c.arrivals);
-    Sink sink;
+    testing::RecordingSink sink;
     sink.keys_held = c.keys_held;
     poll_events(events, sink, c.max_wait_ms);
     EXPECT_EQ(events.waits, c.waits) << c.what;
-    EXPECT_EQ(sink.keys, c.keys) << c.what;
+    EXPECT_EQ(sink.keys.size(), c.keys) << c.what;
   }
 }
 
