@@ -21,7 +21,6 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 printf 'key x\nkey q\n' >"$tmp/script"
 for signal in TERM INT HUP; do
@@ -34,14 +33,8 @@ for signal in TERM INT HUP; do
     CORVALET_CLOCK=1000000 "$bin" 2>"$tmp/stderr") &
   run=$!
   music_started "$music" || fail "SIG$signal: the title tune's command never ran"
-  start=$(now_ms)
-  kill -s "$signal" "$run"
-  for _ in $(seq 100); do
-    kill -0 "$run" 2>/dev/null || break
-    sleep 0.01
-  done
-  took_ms=$(($(now_ms) - start))
-  kill -0 "$run" 2>/dev/null && fail "SIG$signal: the program still ran after a second"
+  ask_to_end "$run" kill -s "$signal" "$run" || fail "SIG$signal: the program still ran after 2 s"
+  ((took_ms <= 1000)) || fail "SIG$signal: the program took $took_ms ms to end"
   code=0
   wait "$run" || code=$?
   run=

@@ -52,3 +52,20 @@ music_cleanup() {  # music_cleanup DIR: ends what a failed run left, known by it
     [[ $(readlink "/proc/$pid/fd/9" 2>/dev/null) == "$1/lock" ]] && kill -KILL "$pid"
   done < <(cat "$1/pids" 2>/dev/null)
 }
+
+# ask_to_end PID COMMAND...: runs COMMAND, which asks the program PID to end,
+# and waits up to 2 s for it to go; sets `took_ms`, and returns 1 when the
+# program still runs.
+ask_to_end() {
+  local pid=$1 start _
+  shift
+  start=$(date +%s%N)
+  "$@" || return 1
+  for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  # shellcheck disable=SC2034 # read by the caller
+  took_ms=$((($(date +%s%N) - start) / 1000000))
+  ! kill -0 "$pid" 2>/dev/null
+}

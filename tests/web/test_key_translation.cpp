@@ -128,6 +128,7 @@ TEST(PageKeys, BrowserEventsAreNamedAsTheDesktopKeyboardNamesKeys) {
        {D, "@", "KeyQ", "cag"},
        {.key = K::Letter, .letter = 'q', .modifiers = kTypes}},
       {"a dead key", {D, "Dead", "BracketLeft"}, {}},
+      {"Shift alone", {D, "Shift", "ShiftLeft", "s"}, {.modifiers = {.shift = true}}},
       {"keys without a place on the PC", {D, "AudioVolumeUp", "AudioVolumeUp"}, {}},
       {"held down", {D, "Alt", "AltLeft", "ar"}, {.key = K::LeftAlt, .repeat = true}},
   };

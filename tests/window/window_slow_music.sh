@@ -29,7 +29,6 @@ program_env 0
 # job of a script starts with it ignored.
 base_env=(env --default-signal=INT "${common_env[@]}")
 limit_ms=1000
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 for way in close TERM INT HUP; do
   music=$work/music-$way
@@ -37,18 +36,12 @@ for way in close TERM INT HUP; do
   common_env=("${base_env[@]}" "PATH=$music:/usr/bin:/bin")
   start_window_run
   music_started "$music" || fail "$way: the title tune's command never ran"
-  start=$(now_ms)
   if [[ $way == close ]]; then
-    "$work/send_wm_delete" "$window" || fail "could not ask the window to close"
+    ask=("$work/send_wm_delete" "$window")
   else
-    kill -s "$way" "$program_pid"
+    ask=(kill -s "$way" "$program_pid")
   fi
-  for _ in $(seq 200); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.01
-  done
-  took_ms=$(($(now_ms) - start))
-  kill -0 "$program_pid" 2>/dev/null && fail "$way: the program still ran after 2 s"
+  ask_to_end "$program_pid" "${ask[@]}" || fail "$way: the program still ran after 2 s"
   wait "$program_pid"
   status=$?
   ((took_ms <= limit_ms)) || fail "$way during a stuck music command took $took_ms ms to end the program"
