@@ -45,8 +45,7 @@ bool Pc::print(std::string_view printout) {
 }
 
 bool Pc::keep_waiting() {
-  // A pause of no length brings in what the window system has queued.
-  backend_->pause(*this, 0);
+  backend_->handle_pending(*this);
   return !close_requested_;
 }
 
@@ -156,7 +155,8 @@ std::optional<std::string> Pc::searchpath(std::string_view name) const {
 
 void Pc::system(std::string_view line) {
   present_if_changed();
-  if (commands_) commands_->run(line);
+  if (commands_) commands_->run(line, *this);
+  after_backend();
 }
 
 std::optional<std::vector<std::uint8_t>> Pc::read_file(const std::string& name,

@@ -33,7 +33,7 @@ struct PcSettings {
   int poll_wait_ms = 100;
 };
 
-class Pc final : private InputSink, private PrinterWait {
+class Pc final : private InputSink, private WaitHook {
  public:
   // Command lines run through the interpreter COMSPEC names (else /bin/sh).
   Pc(std::unique_ptr<Backend> backend, PcSettings settings);
@@ -73,6 +73,9 @@ class Pc final : private InputSink, private PrinterWait {
   Rng& rng() { return rng_; }
 
   std::optional<std::string> searchpath(std::string_view name) const;
+  // Runs a command line and waits for it; the window keeps answering
+  // meanwhile, and a close asked for ends the program at once, the command
+  // given up.
   void system(std::string_view line);
   std::optional<std::vector<std::uint8_t>> read_file(const std::string& name,
                                                      std::size_t max_bytes);
@@ -95,7 +98,7 @@ class Pc final : private InputSink, private PrinterWait {
   void mouse_button(bool left_down) override { mouse_.button(left_down); }
   void close_requested() override { close_requested_ = true; }
   bool keys_waiting() const override { return !keyboard_.empty(); }
-  // PrinterWait
+  // WaitHook
   bool keep_waiting() override;
 
   bool key_waiting();

@@ -19,6 +19,7 @@
 #include "deck/layouts.h"
 #include "platform/put_image.h"
 #include "platform/surface.h"
+#include "support/hooked_backend.h"
 #include "support/machine.h"
 
 namespace corvalet::deck {
@@ -268,40 +269,31 @@ INSTANTIATE_TEST_SUITE_P(Layouts, FaceDown, ::testing::ValuesIn(Layouts()),
                                            : "Code" + std::to_string(code);
                          });
 
-// The headless backend, keeping every frame shown and every pause made.
-class Recording final : public platform::Backend {
- public:
-  struct Frame {
-    std::uint64_t at_ms = 0;
-    std::vector<std::uint8_t> pixels;
-  };
-  struct Pause {
-    std::uint64_t at_ms = 0;
-    int duration_ms = 0;
-  };
-
-  Recording(std::unique_ptr<platform::Backend> inner, std::vector<Frame>& frames,
-            std::vector<Pause>& pauses)
-      : inner_(std::move(inner)), frames_(frames), pauses_(pauses) {}
-  void present(const platform::Surface& s) override {
-    frames_.push_back({inner_->now_ms(), {s.pixels().begin(), s.pixels().end()}});
-    inner_->present(s);
-  }
-  void poll(platform::InputSink& sink, int max_wait_ms) override {
-    inner_->poll(sink, max_wait_ms);
-  }
-  void pause(platform::InputSink& sink, int duration_ms) override {
-    pauses_.push_back({inner_->now_ms(), duration_ms});
-    inner_->pause(sink, duration_ms);
-  }
-  void set_cursor_visible(bool visible) override { inner_->set_cursor_visible(visible); }
-  std::uint64_t now_ms() override { return inner_->now_ms(); }
-
- private:
-  std::unique_ptr<platform::Backend> inner_;
-  std::vector<Frame>& frames_;
-  std::vector<Pause>& pauses_;
+struct ShownFrame {
+  std::uint64_t at_ms = 0;
+  std::vector<std::uint8_t> pixels;
 };
+struct PauseMade {
+  std::uint64_t at_ms = 0;
+  int duration_ms = 0;
+};
+
+// The headless backend, keeping every frame shown and every pause made.
+std::unique_ptr<platform::Backend> recording(std::vector<ShownFrame>& frames,
+                                             std::vector<PauseMade>& pauses) {
+  return testing::hooked(
+      testing::script_backend(""),
+      {.present =
+           [&frames](platform::Backend& inner, const platform::Surface& s) {
+             frames.push_back({inner.now_ms(), {s.pixels().begin(), s.pixels().end()}});
+             inner.present(s);
+           },
+       .pause =
+           [&pauses](platform::Backend& inner, platform::InputSink& sink, int duration_ms) {
+             pauses.push_back({inner.now_ms(), duration_ms});
+             inner.pause(sink, duration_ms);
+           }});
+}
 
 TEST(ShuffleAnimation, NineteenFramesAHundredMillisecondsApartThenTheTextAreaErased) {
   // Left edge of each frame's card back and right end of the bar under it.
@@ -313,9 +305,9 @@ TEST(ShuffleAnimation, NineteenFramesAHundredMillisecondsApartThenTheTextAreaEra
   for (int x = 225; x <= 545; x += 20) expected.push_back({x, x + 77});
   ASSERT_EQ(expected.size(), 19u);
 
-  std::vector<Recording::Frame> frames;
-  std::vector<Recording::Pause> pauses;
-  Screen screen(std::make_unique<Recording>(testing::script_backend(""), frames, pauses));
+  std::vector<ShownFrame> frames;
+  std::vector<PauseMade> pauses;
+  Screen screen(recording(frames, pauses));
   testing::Machine& machine = screen.machine;
   const std::uint64_t start_ms = machine.pc().backend().now_ms();
   Circle(machine.program());

@@ -45,6 +45,10 @@ class HeadlessBackend final : public Backend {
     if (duration_ms > 0) now_ms_ += static_cast<std::uint64_t>(duration_ms);
   }
 
+  // Script lines run only when the program waits for input, so nothing is
+  // pending in between; the virtual clock stands still meanwhile.
+  void handle_pending(InputSink& /*sink*/) override {}
+
   void set_cursor_visible(bool /*visible*/) override {}
   std::uint64_t now_ms() override { return now_ms_; }
 
