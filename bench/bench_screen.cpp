@@ -50,6 +50,37 @@ void MainMenuScreen(benchmark::State& state) {
 }
 BENCHMARK(MainMenuScreen);
 
+// A screen as the program shows it: drawn, then presented as the loop does
+// before it waits, which is where the backend gets each changed frame.
+void MainMenuPresented(benchmark::State& state) {
+  Machine m;
+  for (auto _ : state) {
+    m.pc.gfx().cleardevice();
+    screen::Startup_Mask(m.program);
+    screen::MaskMain(m.program);
+    screen::Lady(m.program);
+    screen::Deck(m.program);
+    m.pc.present_if_changed();
+  }
+}
+BENCHMARK(MainMenuPresented);
+
+// A card turned over on the main bar: picture and panel drawn, then presented.
+void CardRevealPresented(benchmark::State& state) {
+  Machine m;
+  screen::Startup_Mask(m.program);
+  screen::MaskMain(m.program);
+  m.program.state.CardNo = 13;
+  m.program.state.Positive = 3;
+  for (auto _ : state) {
+    screen::EraseBoth(m.program);
+    deck::Display4(m.program);
+    deck::PicInt(m.program);
+    m.pc.present_if_changed();
+  }
+}
+BENCHMARK(CardRevealPresented);
+
 void CardPictureLoadAndDraw(benchmark::State& state) {
   Machine m;
   m.program.state.CardNo = 13;
