@@ -20,6 +20,7 @@
   const endText = document.getElementById('ended-text');
   const againButton = document.getElementById('again');
   const fullscreenButton = document.getElementById('fullscreen');
+  const screenTextRegion = document.getElementById('screen-text');
 
   // The page address carries what the environment carries on the desktop:
   // ?mouse=0|1, ?clock=SECONDS, ?music=0. The program checks the values.
@@ -87,6 +88,35 @@
     return false;
   }
 
+  // What the screen says, for screen readers: the canvas is named after the
+  // screen, and the region holds its lines. Lines that stay keep their
+  // element, so a screen reader reads what is new on the screen, not all of
+  // it again at every key.
+  function showScreenText(name, lines) {
+    canvas.setAttribute('aria-label', name || 'Corvalet');
+    let at = screenTextRegion.firstChild;
+    const drop = (until) => {
+      while (at !== until) {
+        const gone = at;
+        at = at.nextSibling;
+        gone.remove();
+      }
+    };
+    for (const text of lines) {
+      let same = at;
+      while (same && same.textContent !== text) same = same.nextSibling;
+      if (same) {
+        drop(same);
+        at = at.nextSibling;
+      } else {
+        const line = document.createElement('p');
+        line.textContent = text;
+        screenTextRegion.insertBefore(line, at);
+      }
+    }
+    drop(null);
+  }
+
   // The program's side of the page (src/platform/web/page_bridge.cpp).
   const bridge = {
     nextEvent() {
@@ -121,6 +151,9 @@
     },
     showCursor(visible) {
       stage.style.cursor = visible ? 'default' : 'none';
+    },
+    screenText(name, lines) {
+      showScreenText(name, lines);
     },
     printout(bytes) {
       printout.show(bytes);
@@ -198,6 +231,7 @@
     if (music) music.silence();
     screen.fillStyle = '#000';
     screen.fillRect(0, 0, WIDTH, HEIGHT);
+    showScreenText('', []);
     stage.style.cursor = 'default';
     endText.textContent = ended.message || 'Corvalet has ended.';
     endCover.hidden = false;

@@ -9,6 +9,7 @@
 namespace corvalet::platform {
 
 class Surface;
+struct ScreenText;
 
 // A keystroke as a PC keyboard delivers it: character code and scan code.
 // Extended keys (cursor, function keys) have character 0.
@@ -37,6 +38,9 @@ class Backend {
   virtual ~Backend() = default;
   // Shows the surface. Called only when the surface changed since the last call.
   virtual void present(const Surface& surface) = 0;
+  // What the frame just presented says, when it says something new. A
+  // backend with nowhere to show it leaves it.
+  virtual void show_text(const ScreenText& /*text*/) {}
   // The program waits for input: deliver what is pending; if nothing is, block
   // for at most max_wait_ms (window) or advance the virtual clock (headless).
   virtual void poll(InputSink& sink, int max_wait_ms) = 0;

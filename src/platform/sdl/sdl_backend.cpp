@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/frame_expand.h"
+#include "platform/screen_text.h"
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_handles.h"
@@ -94,6 +95,14 @@ class SdlBackend final : public Backend {
           std::min<std::uint64_t>(end_ms - now, static_cast<std::uint64_t>(kLongestWaitSlice_ms)));
       SDL_WaitEventTimeout(nullptr, remaining_ms);
     }
+  }
+
+  // The window's title names the screen, for the taskbar, the window
+  // switcher and a screen reader.
+  void show_text(const ScreenText& text) override {
+    const std::string title = text.name.empty() ? std::string(kWindowTitle)
+                                                : std::string(kWindowTitle) + " - " + text.name;
+    SDL_SetWindowTitle(window_.get(), title.c_str());
   }
 
   void set_cursor_visible(bool visible) override {

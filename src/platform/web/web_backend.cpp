@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/screen_text.h"
 #include "platform/surface.h"
 #include "platform/web/key_translation.h"
 #include "platform/web/page_bridge.h"
@@ -72,6 +73,8 @@ class WebBackend final : public Backend {
       page::wait_for_event(static_cast<int>(remaining_ms + 0.999), page::Wait::Pause);
     }
   }
+
+  void show_text(const ScreenText& text) override { page::screen_text(text.name, text.lines); }
 
   void set_cursor_visible(bool visible) override { page::show_cursor(visible); }
 
