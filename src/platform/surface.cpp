@@ -151,9 +151,11 @@ void Surface::floodfill(int x, int y, int border_colour) {
       }
     }
   }
-  text_.cover_where([&seen](int px, int py) {
-    return on_screen(px, py) && seen[static_cast<std::size_t>(py) * kScreenWidth + px];
-  });
+  text_.flood_filled(
+      [&seen](int px, int py) {
+        return on_screen(px, py) && seen[static_cast<std::size_t>(py) * kScreenWidth + px];
+      },
+      border_colour);
   touch();
 }
 
@@ -164,12 +166,12 @@ void Surface::outtextxy(int x, int y, std::string_view text) {
     for (const auto& s : fonts::gothic_layout(text, 0, 0))
       line(x + sc(s.x0), y + sc(s.y0), x + sc(s.x1), y + sc(s.y1));
     text_.stroked(x, y, sc(fonts::gothic_width(text)),
-                  sc(fonts::kGothicCapHeight + fonts::kGothicDescent + 1), text);
+                  sc(fonts::kGothicCapHeight + fonts::kGothicDescent + 1), text, colour_);
     touch();
     return;
   }
   const int size = std::max(font_size_, 1);
-  text_.cells(x, y, 8 * size, 8 * size, text);
+  text_.cells(x, y, 8 * size, 8 * size, text, colour_);
   const auto& font = fonts::cp437_8x8();
   const auto colour = static_cast<std::uint8_t>(colour_);
   int cx = x;
@@ -214,7 +216,7 @@ void Surface::draw_console_cell(int column0, int row0, std::uint8_t character, i
   const int x = column0 * 8;
   const int y = row0 * 16;
   if (x < 0 || y < 0 || x + 8 > kScreenWidth || y + 16 > kScreenHeight) return;
-  text_.console_cell(x, y, 8, 16, character);
+  text_.console_cell(x, y, 8, 16, character, colour);
   for (int row = 0; row < 16; ++row) {
     std::uint8_t* out = &pixels_[static_cast<std::size_t>(y + row) * kScreenWidth + x];
     for (int col = 0; col < 8; ++col)

@@ -51,21 +51,26 @@ void TextLayer::changed() {
   ++generation_;
 }
 
-void TextLayer::add(int x, int y, int width, int height, std::uint8_t character, Kind kind) {
+void TextLayer::add(int x, int y, int width, int height, std::uint8_t character, Kind kind,
+                    Draw draw) {
   pieces_.push_back(Piece{.x = static_cast<std::int16_t>(x),
                           .y = static_cast<std::int16_t>(y),
                           .width = static_cast<std::int16_t>(width),
                           .height = static_cast<std::int16_t>(height),
+                          .draw_right = static_cast<std::int16_t>(draw.right),
                           .draw = draws_,
                           .character = character,
+                          .colour = static_cast<std::uint8_t>(draw.colour & 15),
                           .kind = kind});
   changed();
 }
 
-void TextLayer::cells(int x, int y, int cell_width, int cell_height, std::string_view cp437) {
+void TextLayer::cells(int x, int y, int cell_width, int cell_height, std::string_view cp437,
+                      int colour) {
   if (cp437.empty() || cell_width <= 0 || cell_height <= 0) return;
   ++draws_;
   const long long right = x + static_cast<long long>(cell_width) * cp437.size();
+  const Draw draw{static_cast<int>(std::min<long long>(right, kScreenWidth)) - 1, colour};
   drop_if([&](const Piece& piece) {
     const int mx = middle_x(piece);
     const int my = middle_y(piece);
@@ -76,23 +81,23 @@ void TextLayer::cells(int x, int y, int cell_width, int cell_height, std::string
   for (const char ch : cp437) {
     const auto c = static_cast<std::uint8_t>(ch);
     if (c != ' ' && c != kFullBlock && on_screen(cx + cell_width / 2, y + cell_height / 2))
-      add(cx, y, cell_width, cell_height, c, is_frame(c) ? Kind::Frame : Kind::Letter);
+      add(cx, y, cell_width, cell_height, c, is_frame(c) ? Kind::Frame : Kind::Letter, draw);
     cx += cell_width;
   }
 }
 
-void TextLayer::console_cell(int x, int y, int cell_width, int cell_height,
-                             std::uint8_t character) {
+void TextLayer::console_cell(int x, int y, int cell_width, int cell_height, std::uint8_t character,
+                             int colour) {
   ++draws_;
   cover({x, y, x + cell_width - 1, y + cell_height - 1});
   if (character == kFullBlock) return;
   const Kind kind = character == ' '      ? Kind::Blank
                     : is_frame(character) ? Kind::Frame
                                           : Kind::Letter;
-  add(x, y, cell_width, cell_height, character, kind);
+  add(x, y, cell_width, cell_height, character, kind, {x + cell_width - 1, colour});
 }
 
-void TextLayer::stroked(int x, int y, int width, int height, std::string_view cp437) {
+void TextLayer::stroked(int x, int y, int width, int height, std::string_view cp437, int colour) {
   if (width <= 0 || height <= 0 || !on_screen(x + width / 2, y + height / 2)) return;
   ++draws_;
   if (strokes_.size() >= kStrokesKept) {
@@ -106,7 +111,7 @@ void TextLayer::stroked(int x, int y, int width, int height, std::string_view cp
     strokes_ = std::move(kept);
   }
   strokes_.emplace_back(cp437);
-  add(x, y, width, height, 0, Kind::Stroked);
+  add(x, y, width, height, 0, Kind::Stroked, {x + width - 1, colour});
   pieces_.back().stroke = static_cast<std::uint32_t>(strokes_.size() - 1);
 }
 
@@ -155,9 +160,11 @@ std::vector<TextLine> TextLayer::lines() const {
       continue;
     }
     if (last) {
-      const int gap = piece->x - (last->x + last->width);
       const int cell = last->kind == Kind::Stroked ? 8 : last->width;
-      const bool touching = gap < cell / 2;
+      // A draw's trailing blanks are its own: what comes right after them
+      // continues it.
+      const bool touching = piece->x - (last->draw_right + 1) < cell / 2;
+      const int gap = piece->x - (last->x + last->width);
       if (piece->draw != last->draw && !touching) {
         close();
       } else if (gap > 0) {

@@ -35,17 +35,21 @@ class TextLayer {
   // Text in a bitmap font, drawn glyph pixels only: a space leaves what is
   // under its cell, any other character takes the cell over. A full block
   // only takes it over: the program draws blocks to rub text out.
-  void cells(int x, int y, int cell_width, int cell_height, std::string_view cp437);
+  void cells(int x, int y, int cell_width, int cell_height, std::string_view cp437, int colour);
   // Console output: a cell drawn whole, background and all.
-  void console_cell(int x, int y, int cell_width, int cell_height, std::uint8_t character);
+  void console_cell(int x, int y, int cell_width, int cell_height, std::uint8_t character,
+                    int colour);
   // Stroked text: thin lines over what is there, one piece for the whole text.
-  void stroked(int x, int y, int width, int height, std::string_view cp437);
+  void stroked(int x, int y, int width, int height, std::string_view cp437, int colour);
   // A fill or a picture: every character whose middle it covers is gone.
   void cover(const TextBox& area);
-  // Every character whose middle pixel `covered` says is covered is gone.
-  template <typename Covered>
-  void cover_where(Covered covered) {
-    drop_if([&](const Piece& piece) { return covered(middle_x(piece), middle_y(piece)); });
+  // A flood fill: every character whose middle pixel it `reached` is gone,
+  // but for those in the border colour, which the fill went round.
+  template <typename Reached>
+  void flood_filled(Reached reached, int border_colour) {
+    drop_if([&](const Piece& piece) {
+      return piece.colour != border_colour && reached(middle_x(piece), middle_y(piece));
+    });
   }
   void clear();
 
@@ -65,9 +69,11 @@ class TextLayer {
     std::int16_t y = 0;
     std::int16_t width = 0;
     std::int16_t height = 0;
-    std::uint32_t draw = 0;    // which draw made it
-    std::uint32_t stroke = 0;  // Stroked: its text in strokes_
+    std::int16_t draw_right = 0;  // where the draw's last cell ends, blanks and all
+    std::uint32_t draw = 0;       // which draw made it
+    std::uint32_t stroke = 0;     // Stroked: its text in strokes_
     std::uint8_t character = 0;
+    std::uint8_t colour = 0;
     Kind kind = Kind::Letter;
   };
   static int middle_x(const Piece& p) { return p.x + p.width / 2; }
@@ -79,7 +85,11 @@ class TextLayer {
     std::erase_if(pieces_, drop);
     if (pieces_.size() != before) changed();
   }
-  void add(int x, int y, int width, int height, std::uint8_t character, Kind kind);
+  struct Draw {
+    int right = 0;
+    int colour = 0;
+  };
+  void add(int x, int y, int width, int height, std::uint8_t character, Kind kind, Draw draw);
   void changed();
 
   std::vector<Piece> pieces_;
