@@ -19,3 +19,4 @@ cmake --preset web -S "$source_dir" -B "$web_build" \
   { cat "$build/web-page.configure.log"; exit 1; }
 cmake --build "$web_build" -j4
 node "$source_dir/tests/web/page_test.mjs" "$web_build/page"
+node "$source_dir/tests/web/page_text_test.mjs" "$web_build/page"
