@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,11 @@ Texts run(const std::string& script, bool mouse = false) {
   r.exit_code = machine.run();
   r.texts = *texts;
   return r;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 Lines join(std::initializer_list<Lines> parts) {
@@ -216,6 +223,16 @@ TEST(ScreenText, TheChartReadsCellByCell) {
   const Lines head(heading + 1, heading + 10);
   EXPECT_EQ(head, (Lines{"Batons", "Cups", "Swords", "Coins", "King", "23", "37", "51", "65"}));
   EXPECT_EQ(lines.back(), "Example: The Ten of Coins = 78");
+}
+
+TEST(ScreenText, SnaptextWritesTheNameThenTheLines) {
+  testing::TempDir dir;
+  const auto file = (dir.path() / "text.txt").string();
+  testing::Machine machine({.music = false}, "key x\nkey b\nsnaptext " + file + "\n");
+  EXPECT_EQ(machine.run(), 3);
+  std::string want = "Celtic Cross\n";
+  for (const std::string& line : kCelticBar) want += line + "\n";
+  EXPECT_EQ(read_file(file), want);
 }
 
 }  // namespace
