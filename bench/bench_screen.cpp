@@ -81,6 +81,21 @@ void CardRevealPresented(benchmark::State& state) {
 }
 BENCHMARK(CardRevealPresented);
 
+// What the screen says, read back in reading order: the work each frame
+// whose text changed adds to its presentation.
+void TextOfAScreen(benchmark::State& state) {
+  Machine m;
+  screen::Startup_Mask(m.program);
+  screen::MaskMain(m.program);
+  m.program.state.CardNo = 13;
+  m.program.state.Positive = 3;
+  screen::EraseBoth(m.program);
+  deck::Display4(m.program);
+  deck::PicInt(m.program);
+  for (auto _ : state) benchmark::DoNotOptimize(m.pc.gfx().text().lines());
+}
+BENCHMARK(TextOfAScreen);
+
 void CardPictureLoadAndDraw(benchmark::State& state) {
   Machine m;
   m.program.state.CardNo = 13;
