@@ -90,8 +90,6 @@ class Pc final : private InputSink, private PrinterWait {
   // The text drawn in `area` names the screen; each presented frame's text
   // goes to the backend with the name of the first line that lies in it.
   void name_screens_by(TextBox area) { name_area_ = area; }
-  // The text handed to the backend last.
-  const ScreenText& screen_text() const { return described_; }
   Backend& backend() { return *backend_; }
 
  private:

@@ -68,6 +68,7 @@ void TextLayer::add(int x, int y, int width, int height, std::uint8_t character,
 void TextLayer::cells(int x, int y, int cell_width, int cell_height, std::string_view cp437,
                       int colour) {
   if (cp437.empty() || cell_width <= 0 || cell_height <= 0) return;
+  if (cell_width > kScreenWidth || cell_height > kScreenHeight) return;
   ++draws_;
   const long long right = x + static_cast<long long>(cell_width) * cp437.size();
   const Draw draw{static_cast<int>(std::min<long long>(right, kScreenWidth)) - 1, colour};
@@ -98,7 +99,16 @@ void TextLayer::console_cell(int x, int y, int cell_width, int cell_height, std:
 }
 
 void TextLayer::stroked(int x, int y, int width, int height, std::string_view cp437, int colour) {
-  if (width <= 0 || height <= 0 || !on_screen(x + width / 2, y + height / 2)) return;
+  // The part of it on the screen is what shows.
+  const long long left = std::max<long long>(x, 0);
+  const long long top = std::max<long long>(y, 0);
+  const long long right = std::min<long long>(static_cast<long long>(x) + width, kScreenWidth);
+  const long long bottom = std::min<long long>(static_cast<long long>(y) + height, kScreenHeight);
+  if (right <= left || bottom <= top) return;
+  x = static_cast<int>(left);
+  y = static_cast<int>(top);
+  width = static_cast<int>(right - left);
+  height = static_cast<int>(bottom - top);
   ++draws_;
   if (strokes_.size() >= kStrokesKept) {
     // Only the texts still on the screen stay, renumbered.
