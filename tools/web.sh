@@ -26,10 +26,10 @@ fi
 bash "$root/tools/deps.sh"
 cd "$root"
 werror="${CORVALET_WERROR:-OFF}"
-# The fonts and the code page 437 table are converted by native programs,
-# from the native build.
+# The fonts and the code page 437 table are converted, and the soundfont cut,
+# by native programs from the native build.
 cmake --preset default -DCORVALET_WERROR="$werror" >/dev/null
-cmake --build --preset default -j"$(nproc)" --target fontgen cp437gen
+cmake --build --preset default -j"$(nproc)" --target fontgen cp437gen sf2cut
 cmake --preset web -DCORVALET_WERROR="$werror" >/dev/null
 cmake --build --preset web -j"$(nproc)"
 
