@@ -13,12 +13,12 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { launch } from './browser.mjs';
+import { CLOCK, Checks, sleep, whenEnded, whenIdle } from './harness.mjs';
 import { serve } from './static_server.mjs';
 
 const pageFolder = process.argv[2];
 const build = process.env.CORVALET_BUILD;
 const source = process.env.CORVALET_SOURCE;
-const CLOCK = 1000000;
 
 // Keys by their browser names; `start` is the page's start gesture, which the
 // program never sees.
@@ -36,16 +36,8 @@ const steps = [
 ];
 const SCRIPT_KEYS = { Escape: 'esc', Enter: 'enter' };
 
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) {
-    passed += 1;
-  } else {
-    failed += 1;
-    console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`);
-  }
-}
+const checks = new Checks();
+const check = (...args) => checks.check(...args);
 
 // The desktop program's text after each step: the name, then the lines.
 function runHeadless(work) {
@@ -114,21 +106,6 @@ function inOrder(haystack, needles) {
   }
   return true;
 }
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-async function within(ms, what, promise) {
-  let timer;
-  const late = new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error(`${what} took longer than ${ms} ms`)), ms);
-  });
-  try {
-    return await Promise.race([promise, late]);
-  } finally {
-    clearTimeout(timer);
-  }
-}
-const whenIdle = (page) =>
-  within(20000, 'waiting for the program to rest', page.evaluate(() => window.corvalet.whenIdle()));
 
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalet-page-text-test-'));
@@ -201,7 +178,7 @@ async function main() {
     await page.keyboard.press('x');
     await whenIdle(page);
     await page.keyboard.press('q');
-    await within(20000, 'waiting for the end', page.evaluate(() => window.corvalet.whenEnded()));
+    await whenEnded(page);
     const ended = await pageText(page);
     check(ended.label === 'Corvalet' && ended.lines.length === 0, 'the end clears the screen text', JSON.stringify(ended));
   } finally {
@@ -209,12 +186,9 @@ async function main() {
     await server.close();
     fs.rmSync(work, { recursive: true, force: true });
   }
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exitCode = failed ? 1 : 0;
 }
 
-main().catch((error) => {
-  console.log(`FAIL: ${error.stack || error}`);
-  console.log(`${passed} passed, ${failed + 1} failed`);
-  process.exitCode = 1;
-});
+main().then(
+  () => checks.report(),
+  (error) => checks.report(error),
+);
