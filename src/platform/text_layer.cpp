@@ -15,6 +15,11 @@ constexpr std::uint8_t kFullBlock = 0xDB;
 // Stroked texts kept before the ones nothing shows any more are let go of.
 constexpr std::size_t kStrokesKept = 64;
 
+// Positions whose glyph is empty: they draw nothing, as a space does.
+constexpr bool is_blank(std::uint8_t c) {
+  return c == 0x00 || c == ' ' || c == 0xFF;
+}
+
 // Shades, box lines and blocks: the frames of the menu bars and the chart.
 constexpr bool is_frame(std::uint8_t c) {
   return c >= 0xB0 && c <= 0xDF;
@@ -41,8 +46,9 @@ void trim_blanks(std::string& text) {
   text.erase(text.find_last_not_of(' ') + 1);
 }
 
-void append_cp437(std::string& out, std::string_view cp437) {
-  for (const char ch : cp437) append_utf8(out, unicode_from_cp437(static_cast<std::uint8_t>(ch)));
+// The stroked font draws printable ASCII only; anything else is a blank.
+void append_stroked(std::string& out, std::string_view text) {
+  for (const char ch : text) out.push_back(ch >= ' ' && ch <= '~' ? ch : ' ');
 }
 
 }  // namespace
@@ -76,12 +82,13 @@ void TextLayer::cells(int x, int y, int cell_width, int cell_height, std::string
     const int mx = middle_x(piece);
     const int my = middle_y(piece);
     if (my < y || my >= y + cell_height || mx < x || mx >= right) return false;
-    return cp437[static_cast<std::size_t>((mx - x) / cell_width)] != ' ';
+    return !is_blank(
+        static_cast<std::uint8_t>(cp437[static_cast<std::size_t>((mx - x) / cell_width)]));
   });
   int cx = x;
   for (const char ch : cp437) {
     const auto c = static_cast<std::uint8_t>(ch);
-    if (c != ' ' && c != kFullBlock && on_screen(cx + cell_width / 2, y + cell_height / 2))
+    if (!is_blank(c) && c != kFullBlock && on_screen(cx + cell_width / 2, y + cell_height / 2))
       add(cx, y, cell_width, cell_height, c, is_frame(c) ? Kind::Frame : Kind::Letter, draw);
     cx += cell_width;
   }
@@ -92,7 +99,7 @@ void TextLayer::console_cell(int x, int y, int cell_width, int cell_height, std:
   ++draws_;
   cover({x, y, x + cell_width - 1, y + cell_height - 1});
   if (character == kFullBlock) return;
-  const Kind kind = character == ' '      ? Kind::Blank
+  const Kind kind = is_blank(character)   ? Kind::Blank
                     : is_frame(character) ? Kind::Frame
                                           : Kind::Letter;
   add(x, y, cell_width, cell_height, character, kind, {x + cell_width - 1, colour});
@@ -198,7 +205,7 @@ std::vector<TextLine> TextLayer::lines() const {
         line.text.push_back(' ');
         break;
       case Kind::Stroked:
-        append_cp437(line.text, strokes_[piece->stroke]);
+        append_stroked(line.text, strokes_[piece->stroke]);
         break;
       case Kind::Frame:
         break;

@@ -32,8 +32,9 @@ struct TextLine {
 
 class TextLayer {
  public:
-  // Text in a bitmap font, drawn glyph pixels only: a space leaves what is
-  // under its cell, any other character takes the cell over. A full block
+  // Text in a bitmap font, drawn glyph pixels only: a blank (a space, or a
+  // position with an empty glyph) leaves what is under its cell, any other
+  // character takes the cell over. A full block
   // only takes it over: the program draws blocks to rub text out.
   void cells(int x, int y, int cell_width, int cell_height, std::string_view cp437, int colour);
   // Console output: a cell drawn whole, background and all.

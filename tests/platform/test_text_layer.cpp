@@ -150,7 +150,12 @@ TEST_F(TextLayerTest, LoneCharactersAndPunctuationAreNoLines) {
 
 TEST_F(TextLayerTest, CharactersReadAsTheCodePageShowsThem) {
   text(10, 10, "caf\x82 \xE1 \x9C 3");
-  EXPECT_EQ(lines(), (Lines{"caf\u00e9 \u03b2 \u00a3 3"}));
+  // Positions with an empty glyph are blanks; they rub nothing out.
+  text(10, 20, std::string("one\0two\xFF", 8) + "three");
+  text(10, 20, std::string("\0", 1));
+  s.settextstyle(FontFace::Gothic, 4);
+  text(10, 100, "in\x82stroke");
+  EXPECT_EQ(lines(), (Lines{"caf\u00e9 \u03b2 \u00a3 3", "one two three", "in stroke"}));
 }
 
 TEST_F(TextLayerTest, ConsoleCellsAreDrawnWholeAndBlanksJoinThem) {
