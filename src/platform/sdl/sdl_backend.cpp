@@ -100,9 +100,12 @@ class SdlBackend final : public Backend {
   // The window's title names the screen, for the taskbar, the window
   // switcher and a screen reader.
   void show_text(const ScreenText& text) override {
-    const std::string title = text.name.empty() ? std::string(kWindowTitle)
-                                                : std::string(kWindowTitle) + " - " + text.name;
-    SDL_SetWindowTitle(window_.get(), title.c_str());
+    std::string title = text.name.empty() ? std::string(kWindowTitle)
+                                          : std::string(kWindowTitle) + " - " + text.name;
+    // Most new text (a typed digit, a turned card) leaves the name as it was.
+    if (title == title_) return;
+    title_ = std::move(title);
+    SDL_SetWindowTitle(window_.get(), title_.c_str());
   }
 
   void set_cursor_visible(bool visible) override {
@@ -241,6 +244,7 @@ class SdlBackend final : public Backend {
   sdl::KeyTranslator keys_{};
   bool redraw_pending_ = false;
   bool close_seen_ = false;
+  std::string title_ = kWindowTitle;
 };
 
 }  // namespace
