@@ -31,7 +31,7 @@ std::string unreadable_script(const std::string& path, int error) {
 
 std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::Environment& env) {
   using namespace corvalet;
-  if (env.video == app::Video::Window) return platform::make_sdl_backend();
+  if (env.video == app::Video::Window) return platform::make_sdl_backend(env.window_scale);
   std::string source;
   if (env.script_path) {
     // A folder opens like a file and reads as nothing; a device such as

@@ -263,7 +263,18 @@ TEST(KeyTranslator, KeypadWithNumLockOnAndOff) {
   }
 }
 
-TEST(KeyTranslator, AltEnterIsTheWindowsOwnFullScreenSwitch) {
+// F11 switches full screen as in other desktop programs, in every form, none
+// of which the program's keyboard read would take.
+TEST(KeyTranslator, F11AndAltEnterAreTheWindowsOwnFullScreenSwitch) {
+  for (const Uint16 mod : {KMOD_NONE, KMOD_LSHIFT, KMOD_LCTRL, KMOD_LALT}) {
+    EXPECT_TRUE(
+        is_fullscreen_toggle(keyboard_event(SDL_KEYDOWN, SDLK_F11, SDL_SCANCODE_F11, mod, 0)))
+        << "F11 with modifiers " << mod;
+  }
+  EXPECT_FALSE(
+      is_fullscreen_toggle(keyboard_event(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, 0)));
+  EXPECT_FALSE(
+      is_fullscreen_toggle(keyboard_event(SDL_KEYDOWN, SDLK_F10, SDL_SCANCODE_F10, KMOD_NONE, 0)));
   EXPECT_TRUE(is_fullscreen_toggle(
       keyboard_event(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, 0)));
   EXPECT_TRUE(is_fullscreen_toggle(

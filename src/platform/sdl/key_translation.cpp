@@ -73,6 +73,7 @@ DesktopKeyEvent desktop_key_event(const SDL_KeyboardEvent& event) {
 
 bool is_fullscreen_toggle(const SDL_KeyboardEvent& event) {
   const SDL_Keycode key = event.keysym.sym;
+  if (key == SDLK_F11) return true;
   return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT) != 0;
 }
 
