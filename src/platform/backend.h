@@ -11,6 +11,7 @@
 namespace corvalet::platform {
 
 class Surface;
+struct ScreenText;
 
 // A keystroke as a PC keyboard delivers it: character code and scan code.
 // Extended keys (cursor, function keys) have character 0.
@@ -43,6 +44,10 @@ class Backend {
   // Shows the surface. The platform calls it only when the surface changed
   // since the last call, so a backend need not compare frames.
   virtual void present(const Surface& surface) = 0;
+
+  // What the frame just presented says, when it says something new. A
+  // backend with nowhere to show it leaves it.
+  virtual void show_text(const ScreenText& /*text*/) {}
 
   // The program waits for input. Hands over everything pending and returns
   // at once when there was any, or when keys delivered earlier still wait in

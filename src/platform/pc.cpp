@@ -52,7 +52,23 @@ bool Pc::keep_waiting() {
 void Pc::present_if_changed() {
   if (surface_.generation() == presented_generation_) return;
   presented_generation_ = surface_.generation();
-  if (surface_.in_graphics_mode()) backend_->present(surface_);
+  if (!surface_.in_graphics_mode()) return;
+  backend_->present(surface_);
+  describe_screen();
+}
+
+void Pc::describe_screen() {
+  // Most frames (an animation, a pointer) leave the text as it was.
+  if (surface_.text().generation() == described_generation_) return;
+  described_generation_ = surface_.text().generation();
+  ScreenText text;
+  for (TextLine& line : surface_.text().lines()) {
+    if (text.name.empty() && name_area_ && name_area_->holds(line.box)) text.name = line.text;
+    text.lines.push_back(std::move(line.text));
+  }
+  if (text == described_) return;
+  described_ = std::move(text);
+  backend_->show_text(described_);
 }
 
 void Pc::sync_cursor() {

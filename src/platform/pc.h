@@ -17,6 +17,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/rng.h"
+#include "platform/screen_text.h"
 #include "platform/surface.h"
 
 namespace corvalet::platform {
@@ -89,6 +90,9 @@ class Pc final : private InputSink, private WaitHook {
 
   // Shows the current frame now if it changed (the loop does this before every wait).
   void present_if_changed();
+  // The text drawn in `area` names the screen; each presented frame's text
+  // goes to the backend with the name of the first line that lies in it.
+  void name_screens_by(TextBox area) { name_area_ = area; }
   Backend& backend() { return *backend_; }
 
  private:
@@ -105,6 +109,7 @@ class Pc final : private InputSink, private WaitHook {
   void wait_for_input(int max_wait_ms);
   void after_backend();
   void sync_cursor();
+  void describe_screen();
 
   std::unique_ptr<Backend> backend_;
   PcSettings settings_;
@@ -117,6 +122,9 @@ class Pc final : private InputSink, private WaitHook {
   std::unique_ptr<Printer> printer_;
   std::optional<std::uint8_t> pending_scan_;
   std::uint64_t presented_generation_ = ~std::uint64_t{0};
+  std::uint64_t described_generation_ = ~std::uint64_t{0};
+  std::optional<TextBox> name_area_;
+  ScreenText described_{};
   bool cursor_shown_ = false;
   bool close_requested_ = false;
 };

@@ -18,6 +18,7 @@ struct Cell {
 };
 
 // Quit, title, main, mode, bar title, info: drawn in this order.
+constexpr std::size_t kBarTitle = 4;
 constexpr std::array<Cell, 6> kCells = {{
     {7, 5, 81, 17, 2, 8, 8},
     {86, 5, 553, 17, 1, 87, 6},
@@ -83,6 +84,11 @@ void EraseMain(Program& p) {
   g.outtextxy(0, 24, blanks_then_blocks(23, 38));
   g.setfillstyle(FillPattern::Solid, 14);
   g.bar(0, 34, 639, 66);
+}
+
+platform::TextBox BarTitleCell() {
+  const Cell& c = kCells[kBarTitle];
+  return {c.left, c.top, c.right, c.bottom};
 }
 
 void EraseText(Program& p) {

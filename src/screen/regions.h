@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/text_layer.h"
 #include "screen/menu_bar.h"
 
 namespace corvalet {
@@ -28,5 +29,7 @@ void DrawTitleLine(Program& p);
 // Black background, empty fill, top-left placement and the Gothic font at
 // size 4 in colour 12: the style the title screen and the card panels start with.
 void GothicTitleStyle(Program& p);
+// The bar title cell: what is written in it names the screen.
+platform::TextBox BarTitleCell();
 
 }  // namespace corvalet::screen

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/screen_text.h"
 
 namespace corvalet::testing {
 
@@ -21,6 +22,7 @@ class HookedBackend final : public platform::Backend {
   // `inner` itself.
   struct Hooks {
     std::function<void(Backend& inner, const platform::Surface&)> present;
+    std::function<void(Backend& inner, const platform::ScreenText&)> show_text;
     std::function<void(Backend& inner, InputSink&, int max_wait_ms)> poll;
     std::function<void(Backend& inner, InputSink&, int duration_ms)> pause;
     std::function<void(Backend& inner, InputSink&)> handle_pending;
@@ -33,6 +35,10 @@ class HookedBackend final : public platform::Backend {
   void present(const platform::Surface& surface) override {
     if (hooks_.present) return hooks_.present(*inner_, surface);
     inner_->present(surface);
+  }
+  void show_text(const platform::ScreenText& text) override {
+    if (hooks_.show_text) return hooks_.show_text(*inner_, text);
+    inner_->show_text(text);
   }
   void poll(InputSink& sink, int max_wait_ms) override {
     if (hooks_.poll) return hooks_.poll(*inner_, sink, max_wait_ms);

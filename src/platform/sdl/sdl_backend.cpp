@@ -10,6 +10,7 @@
 
 #include "platform/event_waits.h"
 #include "platform/frame_expand.h"
+#include "platform/screen_text.h"
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/key_translation.h"
@@ -81,6 +82,17 @@ class SdlBackend final : public Backend, private EventSource {
   void pause(InputSink& sink, int duration_ms) override { pause_events(*this, sink, duration_ms); }
 
   void handle_pending(InputSink& sink) override { handle_queued(sink); }
+
+  // The window's title names the screen, for the taskbar, the window
+  // switcher and a screen reader.
+  void show_text(const ScreenText& text) override {
+    std::string title = text.name.empty() ? std::string(kWindowTitle)
+                                          : std::string(kWindowTitle) + " - " + text.name;
+    // Most new text (a typed digit, a turned card) leaves the name as it was.
+    if (title == title_) return;
+    title_ = std::move(title);
+    SDL_SetWindowTitle(window_.get(), title_.c_str());
+  }
 
   void set_cursor_visible(bool visible) override {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
@@ -217,6 +229,7 @@ class SdlBackend final : public Backend, private EventSource {
   sdl::KeyTranslator keys_{};
   bool redraw_pending_ = false;
   bool close_seen_ = false;
+  std::string title_ = kWindowTitle;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/event_waits.h"
+#include "platform/screen_text.h"
 #include "platform/surface.h"
 #include "platform/web/key_translation.h"
 #include "platform/web/page_bridge.h"
@@ -56,6 +57,8 @@ class WebBackend final : public Backend, private EventSource {
   void pause(InputSink& sink, int duration_ms) override { pause_events(*this, sink, duration_ms); }
 
   void handle_pending(InputSink& sink) override { handle_queued(sink); }
+
+  void show_text(const ScreenText& text) override { page::screen_text(text.name, text.lines); }
 
   void set_cursor_visible(bool visible) override { page::show_cursor(visible); }
 
