@@ -19,7 +19,7 @@ int run_program(platform::Pc& pc) {
 int run_program(Program& program) {
   program.pc.name_screens_by(screen::BarTitleCell());
   try {
-    run_screens(program, Startup(program));
+    run_screens(program, start_up(program));
     return 0;
   } catch (const platform::ProgramExit& e) {
     program.g().restore_text_mode();

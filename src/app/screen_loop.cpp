@@ -21,10 +21,10 @@ void run_screens(Program& program, NextScreen first) {
         next = spreads::MMainOpts(program);
         break;
       case ScreenId::PositionKeyboard:
-        next = spreads::PositionOpts(program, catalogue::spread_at(next.spread));
+        next = spreads::keyboard_position_menu(program, catalogue::spread_at(next.spread));
         break;
       case ScreenId::PositionMouse:
-        next = spreads::MPositionOpts(program, catalogue::spread_at(next.spread));
+        next = spreads::mouse_position_menu(program, catalogue::spread_at(next.spread));
         break;
       case ScreenId::ManualLookup:
         next = manual::ManualSet(program);

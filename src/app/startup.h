@@ -8,7 +8,7 @@ struct Program;
 
 namespace app {
 // Start-up through the opening sequence; gives the first main menu.
-ScreenId Startup(Program& p);
+ScreenId start_up(Program& p);
 // False when the display driver cannot be registered.
 bool Initscreen(Program& p);
 void Intro(Program& p);

@@ -13,14 +13,14 @@ namespace corvalet {
 inline constexpr int kPositions = 13;
 
 struct State {
-  std::int32_t opt = 0;                               // spread code: keyboard 1..11, mouse 23..33
-  std::int32_t pattern = 0;                           // layout code 1..11
-  std::array<std::int16_t, kPositions> CardNumber{};  // CardNumber1..13
-  std::array<std::int32_t, kPositions> P{};           // P1..P13: 1 upright, 2 reversed
-  std::int32_t CardNo = 0;                            // card on display
-  std::int32_t Positive = 0;                          // 1 upright, 2 reversed, 3 both texts
-  std::int16_t CardNumber_printing = 0;               // `CardNumber`: the card being printed
-  std::int32_t SendBack = 0;                          // print code of the last request
+  std::int32_t opt = 0;                                // spread code: keyboard 1..11, mouse 23..33
+  std::int32_t pattern = 0;                            // layout code 1..11
+  std::array<std::int16_t, kPositions> CardNumberN{};  // CardNumber1..13
+  std::array<std::int32_t, kPositions> P{};            // P1..P13: 1 upright, 2 reversed
+  std::int32_t CardNo = 0;                             // card on display
+  std::int32_t Positive = 0;                           // 1 upright, 2 reversed, 3 both texts
+  std::int16_t CardNumber = 0;                         // `CardNumberN`: the card being printed
+  std::int32_t SendBack = 0;                           // print code of the last request
   std::int16_t CurKey = 0;
   std::int32_t mouseyn = 0;  // 1 mouse mode, 2 keyboard mode
   std::int32_t Music = 0;    // 10: no music

@@ -450,8 +450,8 @@ constexpr int kCircleRow_y = 216;
 constexpr int kFrameWait_ms = 100;
 
 void frame(Program& p, int x, int bar_right) {
-  screen::DrawCardBack(p, x, kCircleRow_y);
-  screen::BlackBar(p, {.left = x, .top = 310, .right = bar_right, .bottom = 310});
+  screen::draw_card_back(p, x, kCircleRow_y);
+  screen::black_bar(p, {.left = x, .top = 310, .right = bar_right, .bottom = 310});
   p.pc.delay(kFrameWait_ms);
 }
 
@@ -473,8 +473,8 @@ void Pattern(Program& p, const Layout& cards) {
   if (cards.empty()) return;
   auto& g = p.g();
   for (const LayoutCard& c : cards) {
-    screen::DrawCardBack(p, c.x, c.y);
-    if (c.has_bar) screen::BlackBar(p, c.bar);
+    screen::draw_card_back(p, c.x, c.y);
+    if (c.has_bar) screen::black_bar(p, c.bar);
   }
   g.setcolor(2);
   for (const LayoutCard& c : cards) g.outtextxy(c.label_x, c.label_y, std::string(1, c.letter));

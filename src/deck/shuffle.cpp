@@ -18,7 +18,7 @@ void Shuffle(Program& p) {
     while (i < count && Cardnumber[i] != randnum) ++i;
     if (i == count) Cardnumber[count++] = randnum;
   }
-  for (int k = 0; k < kPositions; ++k) p.state.CardNumber[k] = Cardnumber[k + 1];
+  for (int k = 0; k < kPositions; ++k) p.state.CardNumberN[k] = Cardnumber[k + 1];
 }
 
 void PosNeg(Program& p) {

@@ -17,7 +17,7 @@ std::int16_t Get_One_Char(Program& p) {
   return p.state.CurKey;
 }
 
-void WaitAnyKey(Program& p) {
+void wait_any_key(Program& p) {
   if (p.pc.getch() == 0) p.pc.getch();
 }
 

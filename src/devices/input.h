@@ -20,7 +20,7 @@ std::int16_t fold_key(std::uint8_t character, std::uint8_t scan);
 
 // A wait for any one key (unechoed console read): the key is read whole and
 // dropped, so an extended key leaves no second byte behind.
-void WaitAnyKey(Program& p);
+void wait_any_key(Program& p);
 
 // Mouse driver wrappers.
 bool mouse_test(Program& p);  // function 0: true when a driver answered

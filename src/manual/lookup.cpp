@@ -43,7 +43,7 @@ void show_card(Program& p) {
   screen::EraseBoth(p);
   deck::Display4(p);
   deck::Hea(p, p.state.CardNo);
-  devices::WaitAnyKey(p);
+  devices::wait_any_key(p);
 }
 
 // Back from a shown card: the side picture where the card was.
@@ -59,7 +59,7 @@ ScreenId ManualSet(Program& p) {
   devices::cursor_off(p);
   screen::EraseMain(p);
   screen::EraseText(p);
-  screen::DrawMenuBar(p, catalogue::manual_bar());
+  screen::draw_menu_bar(p, catalogue::manual_bar());
   screen::Lady(p);
   return ScreenId::ManualPrompt;
 }

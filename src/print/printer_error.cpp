@@ -12,7 +12,7 @@ NextScreen Error(Program& p, const catalogue::Spread& spread, InputMode mode) {
   g.setcolor(15);
   g.outtextxy(5, 400, "Error occurred with printer");
   g.outtextxy(5, 420, "Press any key to continue...");
-  devices::WaitAnyKey(p);
+  devices::wait_any_key(p);
   // The menu screens keep a black fill in force, solid or empty, so the bar
   // clears to black without choosing a style of its own.
   g.bar(5, 400, 227, 428);

@@ -22,11 +22,11 @@ void IntN(Program& p, std::string& out, int position) {
   CORVALET_CHECK(position >= 1 && position <= kPositions);
   const auto index = static_cast<std::size_t>(position - 1);
   p.state.Positive = p.state.P[index];
-  p.state.CardNumber_printing = p.state.CardNumber[index];
-  Header(out, p.state.CardNumber_printing, p.state.Positive);
+  p.state.CardNumber = p.state.CardNumberN[index];
+  Header(out, p.state.CardNumber, p.state.Positive);
 }
 
-void PrintSpread(Program& p, std::string& out, const catalogue::Spread& spread) {
+void write_printout(Program& p, std::string& out, const catalogue::Spread& spread) {
   out.append(spread.print_title);
   for (int position = 1; position <= spread.position_count(); ++position) {
     out.append(spread.positions[static_cast<std::size_t>(position - 1)].print_heading);
@@ -44,7 +44,7 @@ bool Print(Program& p, const catalogue::Spread& spread) {
   // Built whole before any of it goes out, so that the printer gets it as
   // one job and a file as one append.
   std::string printout;
-  PrintSpread(p, printout, spread);
+  write_printout(p, printout, spread);
   return p.pc.print(printout);
 }
 

@@ -22,7 +22,7 @@ std::string to_cp437(std::string_view utf8) {
   return to_cp437(platform::decode_utf8(utf8));
 }
 
-void DrawMenuBar(Program& p, const MenuBar& bar) {
+void draw_menu_bar(Program& p, const MenuBar& bar) {
   auto& g = p.g();
   g.setcolor(0);
   for (int i = 0; i < kBarRows; ++i) g.outtextxy(0, 8 * i, bar[i]);

@@ -24,7 +24,7 @@ std::string to_cp437(std::string_view utf8);
 std::string to_cp437(std::u32string_view text);
 
 // Row i at (0, 8i) in colour 0; only glyph pixels drawn. Leaves colour 0.
-void DrawMenuBar(Program& p, const MenuBar& bar);
+void draw_menu_bar(Program& p, const MenuBar& bar);
 
 // Rows 0 to 2, the same in every bar.
 const std::array<std::string, 3>& common_bar_rows();

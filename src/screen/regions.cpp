@@ -51,12 +51,12 @@ void Startup_Mask(Program& p) {
   g.setcolor(0);
 }
 
-void DrawTitleLine(Program& p) {
+void draw_title_line(Program& p) {
   p.g().setcolor(14);
   p.g().outtextxy(0, 8, kTitleLine);
 }
 
-void GothicTitleStyle(Program& p) {
+void gothic_title_style(Program& p) {
   auto& g = p.g();
   g.setbkcolor(0);
   g.setfillstyle(FillPattern::Empty, 0);
@@ -67,8 +67,8 @@ void GothicTitleStyle(Program& p) {
 
 void MaskMain(Program& p, const MenuBar& main_bar) {
   auto& g = p.g();
-  DrawTitleLine(p);
-  DrawMenuBar(p, main_bar);
+  draw_title_line(p);
+  draw_menu_bar(p, main_bar);
   g.setcolor(14);
   g.rectangle(0, 70, 639, 479);
   g.rectangle(3, 70, 636, 476);

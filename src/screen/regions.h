@@ -25,10 +25,10 @@ void EraseMain(Program& p);
 void EraseText(Program& p);
 void EraseBoth(Program& p);
 // The title line in colour 14 at (0, 8), as both main menus draw it on entry.
-void DrawTitleLine(Program& p);
+void draw_title_line(Program& p);
 // Black background, empty fill, top-left placement and the Gothic font at
 // size 4 in colour 12: the style the title screen and the card panels start with.
-void GothicTitleStyle(Program& p);
+void gothic_title_style(Program& p);
 // The bar title cell: what is written in it names the screen.
 platform::TextBox BarTitleCell();
 

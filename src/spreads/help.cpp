@@ -33,18 +33,18 @@ void show_page(Program& p, InputMode mode, Draw draw, Restore restore) {
   if (mode == InputMode::Mouse) devices::cursor_off(p);
   screen::EraseText(p);
   draw();
-  devices::WaitAnyKey(p);
+  devices::wait_any_key(p);
   screen::EraseText(p);
   restore();
   if (mode == InputMode::Mouse) {
     devices::cursor_on(p);
-    ForgetClicks(p);
+    forget_clicks(p);
   }
 }
 
 }  // namespace
 
-void DrawHelp(Program& p, const catalogue::HelpPage& page) {
+void draw_help_page(Program& p, const catalogue::HelpPage& page) {
   title(p, page.title);
   for (int k = 0; k < page.line_count && k < catalogue::kMaxHelpLines; ++k)
     p.g().outtextxy(200, 125 + 15 * k, page.lines[static_cast<std::size_t>(k)]);
@@ -64,14 +64,14 @@ void Wisdom(Program& p) {
   closing(p);
 }
 
-void ShowInfoPage(Program& p, InputMode mode) {
+void show_info_page(Program& p, InputMode mode) {
   show_page(
       p, mode, [&p] { Wisdom(p); }, [&p] { screen::Deck(p); });
 }
 
-void ShowHelpPage(Program& p, const catalogue::Spread& spread, InputMode mode) {
+void show_help_page(Program& p, const catalogue::Spread& spread, InputMode mode) {
   show_page(
-      p, mode, [&] { DrawHelp(p, spread.help); }, [&] { deck::Pattern(p, spread.layout); });
+      p, mode, [&] { draw_help_page(p, spread.help); }, [&] { deck::Pattern(p, spread.layout); });
 }
 
 }  // namespace corvalet::spreads

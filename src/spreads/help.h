@@ -16,7 +16,7 @@ struct Spread;
 namespace corvalet::spreads {
 
 // Starhelp, Celtichelp, ...: a spread's help page.
-void DrawHelp(Program& p, const catalogue::HelpPage& page);
+void draw_help_page(Program& p, const catalogue::HelpPage& page);
 void Wisdom(Program& p);
 
 // A page over the text area until any key, then the text area as it was: the
@@ -24,7 +24,7 @@ void Wisdom(Program& p);
 // again and the card back (information page) or the face-down layout (a
 // spread's help page) drawn anew. In mouse mode the cursor is hidden
 // meanwhile and presses made during the page are dropped afterwards.
-void ShowInfoPage(Program& p, InputMode mode);
-void ShowHelpPage(Program& p, const catalogue::Spread& spread, InputMode mode);
+void show_info_page(Program& p, InputMode mode);
+void show_help_page(Program& p, const catalogue::Spread& spread, InputMode mode);
 
 }  // namespace corvalet::spreads

@@ -13,14 +13,14 @@ namespace corvalet::spreads {
 
 NextScreen MainOpts(Program& p) {
   devices::cursor_off(p);
-  screen::DrawTitleLine(p);
+  screen::draw_title_line(p);
   for (;;) {
     if (!p.pc.kbhit()) continue;
     const std::int16_t key = devices::Get_One_Char(p);
     if (const catalogue::Spread* spread = catalogue::spread_by_key(key))
-      return SpreadStart(p, *spread, InputMode::Keyboard);
+      return start_spread(p, *spread, InputMode::Keyboard);
     if (key == catalogue::kManualEntry.key) {
-      devices::SwitchTune(p, catalogue::kManualEntry.tune);
+      devices::switch_tune(p, catalogue::kManualEntry.tune);
       return ScreenId::ManualLookup;
     }
     switch (key) {
@@ -29,7 +29,7 @@ NextScreen MainOpts(Program& p) {
       case 'W':
         return MouseCheck(p);
       case 'Z':
-        ShowInfoPage(p, InputMode::Keyboard);
+        show_info_page(p, InputMode::Keyboard);
         break;
       default:  // Esc and every key the table has not: nothing
         break;

@@ -51,30 +51,30 @@ std::optional<ScreenId> Escape(Program& p) {
 }  // namespace
 
 NextScreen MMainOpts(Program& p) {
-  screen::DrawTitleLine(p);
+  screen::draw_title_line(p);
   p.state.count = 0;
-  ForgetClicks(p);
+  forget_clicks(p);
   for (;;) {
     if (p.pc.kbhit() && Escape2(p)) return ScreenId::End;
-    p.state.choice = kNothing;
+    p.state.choice = choice_value(MainChoice::Nothing);
     devices::cursor_on(p);
-    if (!ClickStarted(p)) continue;
+    if (!click_started(p)) continue;
     read_pointer(p);
     const MainHit hit = main_menu_hit(p.state.x, p.state.y);
     p.state.choice = hit.choice;
-    if (hit.spread) return SpreadStart(p, *hit.spread, InputMode::Mouse);
+    if (hit.spread) return start_spread(p, *hit.spread, InputMode::Mouse);
     if (hit.manual) {
       devices::cursor_off(p);
-      devices::SwitchTune(p, catalogue::kManualEntry.tune);
+      devices::switch_tune(p, catalogue::kManualEntry.tune);
       return ScreenId::ManualLookup;
     }
-    switch (hit.choice) {
-      case kQuit:
+    switch (static_cast<MainChoice>(hit.choice)) {
+      case MainChoice::Quit:
         return ScreenId::End;
-      case kInfo:
-        ShowInfoPage(p, InputMode::Mouse);
+      case MainChoice::Info:
+        show_info_page(p, InputMode::Mouse);
         break;
-      case kMode:
+      case MainChoice::Mode:
         devices::cursor_off(p);
         return ScreenId::MainKeyboard;
       default:  // "Esc Main" does nothing here
@@ -83,16 +83,16 @@ NextScreen MMainOpts(Program& p) {
   }
 }
 
-NextScreen MPositionOpts(Program& p, const catalogue::Spread& spread) {
+NextScreen mouse_position_menu(Program& p, const catalogue::Spread& spread) {
   devices::cursor_on(p);
   p.state.count = 0;
-  ForgetClicks(p);
+  forget_clicks(p);
   for (;;) {
     p.state.choice = 0;
     if (p.pc.kbhit()) {
       if (auto next = Escape(p)) return *next;
     }
-    if (!ClickStarted(p)) continue;
+    if (!click_started(p)) continue;
     // A click anywhere ends the card view.
     if (p.state.count == 1) return Opt(p, spread, InputMode::Mouse);
     read_pointer(p);
@@ -102,25 +102,25 @@ NextScreen MPositionOpts(Program& p, const catalogue::Spread& spread) {
       p.state.count = 1;
       devices::cursor_off(p);
       deck::PicIntN(p, choice);
-      DrawHeading(p, spread, choice, InputMode::Mouse);
+      draw_heading(p, spread, choice, InputMode::Mouse);
       continue;
     }
-    switch (choice) {
-      case kBarEscMain:
+    switch (static_cast<BarChoice>(choice)) {
+      case BarChoice::EscMain:
         devices::cursor_off(p);
         MainSet(p);
         return ScreenId::MainMouse;
-      case kBarQuit:
+      case BarChoice::Quit:
         return ScreenId::End;
-      case kBarPrint:
+      case BarChoice::Print:
         devices::cursor_off(p);
         p.state.SendBack = spread.mouse.print_code;
         if (auto next = print::CheckPrint(p, spread, InputMode::Mouse)) return *next;
         devices::cursor_on(p);
-        ForgetClicks(p);
+        forget_clicks(p);
         break;
-      case kBarInfo:
-        ShowHelpPage(p, spread, InputMode::Mouse);
+      case BarChoice::Info:
+        show_help_page(p, spread, InputMode::Mouse);
         break;
       default:
         break;

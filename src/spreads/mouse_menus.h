@@ -12,6 +12,6 @@ namespace corvalet::spreads {
 
 NextScreen MMainOpts(Program& p);
 // MStarOpts, MCelticOpts, ...: the mouse position menu of a reading.
-NextScreen MPositionOpts(Program& p, const catalogue::Spread& spread);
+NextScreen mouse_position_menu(Program& p, const catalogue::Spread& spread);
 
 }  // namespace corvalet::spreads

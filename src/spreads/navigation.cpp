@@ -42,13 +42,13 @@ NextScreen Opt(Program& p, const catalogue::Spread& spread, InputMode mode) {
   return catalogue::position_menu(spread, mode);
 }
 
-NextScreen SpreadStart(Program& p, const catalogue::Spread& spread, InputMode mode) {
+NextScreen start_spread(Program& p, const catalogue::Spread& spread, InputMode mode) {
   p.state.opt = spread.codes(mode).opt;
   p.state.pattern = spread.pattern;
   if (mode == InputMode::Mouse) devices::cursor_off(p);
-  devices::SwitchTune(p, spread.tune);
+  devices::switch_tune(p, spread.tune);
   screen::EraseMain(p);
-  screen::DrawMenuBar(p, catalogue::spread_bar(spread));
+  screen::draw_menu_bar(p, catalogue::spread_bar(spread));
   screen::EraseText(p);
   deck::Circle(p);
   deck::Pattern(p, spread.layout);
@@ -57,7 +57,7 @@ NextScreen SpreadStart(Program& p, const catalogue::Spread& spread, InputMode mo
   return catalogue::position_menu(spread, mode);
 }
 
-void DrawHeading(Program& p, const catalogue::Spread& spread, int position, InputMode mode) {
+void draw_heading(Program& p, const catalogue::Spread& spread, int position, InputMode mode) {
   CORVALET_CHECK(position >= 1 && position <= spread.position_count());
   const catalogue::Position& pos = spread.positions[static_cast<std::size_t>(position - 1)];
   if (!pos.heading_first.empty()) p.g().outtextxy(230, 200, pos.heading_first);

@@ -22,8 +22,8 @@ void ReadScreen(Program& p, const catalogue::Spread& spread);
 // the mode it is read in (the one `opt` records).
 NextScreen Opt(Program& p, const catalogue::Spread& spread, InputMode mode);
 // The ten steps of a spread start; gives the position menu to enter.
-NextScreen SpreadStart(Program& p, const catalogue::Spread& spread, InputMode mode);
+NextScreen start_spread(Program& p, const catalogue::Spread& spread, InputMode mode);
 // The position heading of a revealed card (position 1..its count), one line or two.
-void DrawHeading(Program& p, const catalogue::Spread& spread, int position, InputMode mode);
+void draw_heading(Program& p, const catalogue::Spread& spread, int position, InputMode mode);
 
 }  // namespace corvalet::spreads

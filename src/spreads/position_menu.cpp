@@ -11,15 +11,15 @@
 
 namespace corvalet::spreads {
 
-NextScreen PositionOpts(Program& p, const catalogue::Spread& spread) {
+NextScreen keyboard_position_menu(Program& p, const catalogue::Spread& spread) {
   for (;;) {
     if (!p.pc.kbhit()) continue;
     const std::int16_t key = devices::Get_One_Char(p);
     const int position = key - 'A' + 1;
     if (key >= 'A' && position <= spread.position_count()) {
       deck::PicIntN(p, position);
-      DrawHeading(p, spread, position, InputMode::Keyboard);
-      devices::WaitAnyKey(p);
+      draw_heading(p, spread, position, InputMode::Keyboard);
+      devices::wait_any_key(p);
       return Opt(p, spread, InputMode::Keyboard);
     }
     switch (key) {
@@ -28,7 +28,7 @@ NextScreen PositionOpts(Program& p, const catalogue::Spread& spread) {
         if (auto next = print::CheckPrint(p, spread, InputMode::Keyboard)) return *next;
         break;
       case 'Z':
-        ShowHelpPage(p, spread, InputMode::Keyboard);
+        show_help_page(p, spread, InputMode::Keyboard);
         break;
       case devices::kEsc:
         MainSet(p);

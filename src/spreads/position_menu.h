@@ -10,6 +10,6 @@ struct Spread;
 
 namespace corvalet::spreads {
 
-NextScreen PositionOpts(Program& p, const catalogue::Spread& spread);
+NextScreen keyboard_position_menu(Program& p, const catalogue::Spread& spread);
 
 }  // namespace corvalet::spreads

@@ -150,7 +150,7 @@ TEST_P(ReadingOfEachSpread, RevealsEachPositionWithItsHeadingInBothModes) {
 TEST_P(ReadingOfEachSpread, ShowsItsHelpPageThenItsLayoutAgainInBothModes) {
   testing::Machine page;
   page.gfx().init_mode();
-  spreads::DrawHelp(page.program(), spread().help);
+  spreads::draw_help_page(page.program(), spread().help);
   const auto drawn = page.screen();
   for (const InputMode mode : kModes) {
     const std::string help = mode == InputMode::Keyboard ? "key z\n" : kInfoCell;

@@ -33,9 +33,9 @@ TEST_F(InternalChecks, AHeadingOfAPositionTheSpreadHasNot) {
   testing::Machine machine;
   machine.gfx().init_mode();
   const Spread& daily = *spread_by_key('D');
-  EXPECT_DEATH(spreads::DrawHeading(machine.program(), daily, 2, InputMode::Keyboard),
+  EXPECT_DEATH(spreads::draw_heading(machine.program(), daily, 2, InputMode::Keyboard),
                "internal check failed");
-  EXPECT_DEATH(spreads::DrawHeading(machine.program(), daily, 0, InputMode::Mouse),
+  EXPECT_DEATH(spreads::draw_heading(machine.program(), daily, 0, InputMode::Mouse),
                "internal check failed");
 }
 

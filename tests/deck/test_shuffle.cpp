@@ -31,7 +31,7 @@ TEST_P(KnownDeals, CardsAndOrientationsAsWorkedOut) {
   // Only the low 16 bits of the seconds seed the generator.
   for (const std::int64_t clock_s : {want.clock_s, want.clock_s + 65536}) {
     const State got = DealAt(clock_s);
-    EXPECT_EQ(got.CardNumber, want.cards) << "clock " << clock_s;
+    EXPECT_EQ(got.CardNumberN, want.cards) << "clock " << clock_s;
     EXPECT_EQ(got.P, want.orientations) << "clock " << clock_s;
   }
 }
@@ -42,7 +42,7 @@ TEST_P(KnownDeals, ASecondDealInTheSameSecondIsTheSame) {
   for (int deal = 0; deal < 2; ++deal) {
     Shuffle(m.program());
     PosNeg(m.program());
-    EXPECT_EQ(m.state().CardNumber, want.cards) << "deal " << deal;
+    EXPECT_EQ(m.state().CardNumberN, want.cards) << "deal " << deal;
     EXPECT_EQ(m.state().P, want.orientations) << "deal " << deal;
   }
 }
@@ -57,10 +57,10 @@ TEST(Deal, ThirteenDistinctCardsEachUprightOrReversedOverTheSeeds) {
     const State s = DealAt(seed);
     std::set<int> cards;
     for (int k = 0; k < kPositions; ++k) {
-      EXPECT_GE(s.CardNumber[k], 1) << "seed " << seed;
-      EXPECT_LE(s.CardNumber[k], 44) << "seed " << seed;
+      EXPECT_GE(s.CardNumberN[k], 1) << "seed " << seed;
+      EXPECT_LE(s.CardNumberN[k], 44) << "seed " << seed;
       EXPECT_TRUE(s.P[k] == 1 || s.P[k] == 2) << "seed " << seed;
-      cards.insert(s.CardNumber[k]);
+      cards.insert(s.CardNumberN[k]);
     }
     EXPECT_EQ(cards.size(), 13u) << "seed " << seed;
   }

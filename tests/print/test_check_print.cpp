@@ -33,7 +33,7 @@ class PrintRequest : public ::testing::Test {
   PrintRequest() {
     pc_.gfx().init_mode();
     const auto deal = testing::known_deal(1000000);
-    program_.state.CardNumber = deal.cards;
+    program_.state.CardNumberN = deal.cards;
     program_.state.P = deal.orientations;
     program_.state.SendBack = 14;
   }

@@ -48,7 +48,7 @@ TEST_P(EverySpread, PrintsTheWholeDealAsStoredWithNothingAround) {
   EXPECT_EQ(log->bytes.find('\f'), std::string::npos);
   // The last position's card and orientation stay in the printing variables.
   const std::size_t last = spread.headings.size() - 1;
-  EXPECT_EQ(r.state.CardNumber_printing, deal.cards[last]);
+  EXPECT_EQ(r.state.CardNumber, deal.cards[last]);
   EXPECT_EQ(r.state.Positive, deal.orientations[last]);
 }
 
@@ -94,7 +94,7 @@ std::vector<std::string> paper_lines(const std::string& bytes) {
 TEST_F(DirectPrint, ThreeCardLayoutLineByLine) {
   // Card 1 upright, card 22 reversed, card 33 upright; cards 22 and 33 have
   // no subtitle.
-  program_.state.CardNumber = {1, 22, 33};
+  program_.state.CardNumberN = {1, 22, 33};
   program_.state.P = {1, 2, 1};
   const std::string bytes = print('E');
   const deck::CardRecord& c1 = deck::kCardCatalogue[0];
@@ -136,7 +136,7 @@ TEST_F(DirectPrint, ThreeCardLayoutLineByLine) {
   EXPECT_TRUE(c1.print_subtitle.starts_with(std::string(16, ' ') + "MASTER"));
   EXPECT_TRUE(c22.print_challenges[0].starts_with("CHALLANGES: "));
   // Line feed before carriage return throughout, exactly as stored.
-  EXPECT_EQ(bytes, expected_printout(testing::expected_spreads()[8], program_.state.CardNumber,
+  EXPECT_EQ(bytes, expected_printout(testing::expected_spreads()[8], program_.state.CardNumberN,
                                      program_.state.P));
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\r') {
@@ -147,7 +147,7 @@ TEST_F(DirectPrint, ThreeCardLayoutLineByLine) {
 
 TEST_F(DirectPrint, NoCardOrNoOrientationPrintsLess) {
   // Position 1 holds no card, 2 a card in neither orientation, 3 the top card.
-  program_.state.CardNumber = {0, 8, 44};
+  program_.state.CardNumberN = {0, 8, 44};
   program_.state.P = {1, 3, 2};
   const deck::CardRecord& c8 = deck::kCardCatalogue[7];
   const std::string bytes = print('E');
@@ -163,7 +163,7 @@ TEST_F(DirectPrint, NoCardOrNoOrientationPrintsLess) {
 // The printout is the reading's, handed over by its menu: SendBack is only
 // written for whoever reads it, never read back to choose the printout.
 TEST_F(DirectPrint, IsTheReadingsWhateverSendBackHolds) {
-  program_.state.CardNumber = {1, 22, 33};
+  program_.state.CardNumberN = {1, 22, 33};
   program_.state.P = {1, 2, 1};
   const std::string ppf3 = print('E');
   for (std::int32_t code : {0, 12, 23, -11, 0x10000 + 14}) {

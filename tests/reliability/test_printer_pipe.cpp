@@ -113,7 +113,7 @@ TEST(PrinterPipe, AReaderThatStopsReadingGivesThePrinterErrorAndTheMenuAnswers) 
   ::close(pipe.reader);
   ::close(pipe.writer);
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.state.CardNo, result.state.CardNumber[2]) << "card C was not turned over";
+  EXPECT_EQ(result.state.CardNo, result.state.CardNumberN[2]) << "card C was not turned over";
 }
 
 }  // namespace

@@ -33,11 +33,14 @@ TEST(MouseCells, EveryPositionAndBarCellIsStrictOnAllFourBounds) {
       expect_strict(s.positions[static_cast<std::size_t>(i)].mouse_cell,
                     static_cast<std::int16_t>(i + 1), hit,
                     std::string(1, s.key) + " position " + char('A' + i));
-    expect_strict({s.esc_main_x_min, 634, 4, 18}, spreads::kBarEscMain, hit,
+    expect_strict({s.esc_main_x_min, 634, 4, 18},
+                  spreads::choice_value(spreads::BarChoice::EscMain), hit,
                   std::string(1, s.key) + " Esc Main");
-    expect_strict({5, 82, 4, 18}, spreads::kBarQuit, hit, "Q. Quit");
-    expect_strict({5, 82, 20, 34}, spreads::kBarPrint, hit, "P. Print");
-    expect_strict({559, 634, 19, 34}, spreads::kBarInfo, hit, "Z. Info");
+    expect_strict({5, 82, 4, 18}, spreads::choice_value(spreads::BarChoice::Quit), hit, "Q. Quit");
+    expect_strict({5, 82, 20, 34}, spreads::choice_value(spreads::BarChoice::Print), hit,
+                  "P. Print");
+    expect_strict({559, 634, 19, 34}, spreads::choice_value(spreads::BarChoice::Info), hit,
+                  "Z. Info");
   }
 }
 
@@ -50,7 +53,7 @@ TEST(MouseCells, GapsAndTheEscMainDifference) {
   EXPECT_EQ(spreads::position_menu_hit(*catalogue::spread_by_key('D'), 560, 10), 0);
   EXPECT_EQ(spreads::position_menu_hit(*catalogue::spread_by_key('F'), 560, 10), 0);
   EXPECT_EQ(spreads::position_menu_hit(*catalogue::spread_by_key('A'), 560, 10),
-            spreads::kBarEscMain);
+            spreads::choice_value(spreads::BarChoice::EscMain));
   EXPECT_EQ(spreads::position_menu_hit(*catalogue::spread_by_key('A'), 300, 250), 0);
 }
 
@@ -63,8 +66,8 @@ TEST(MouseCells, MainMenuCellsAreStrictOnAllFourBounds) {
     char key;  // of the spread it starts, 'L' for the lookup, 0 for neither
   };
   const Case cases[] = {
-      {{5, 82, 4, 18}, spreads::kQuit, 0},
-      {{559, 634, 4, 18}, spreads::kEscMain, 0},
+      {{5, 82, 4, 18}, spreads::choice_value(spreads::MainChoice::Quit), 0},
+      {{559, 634, 4, 18}, spreads::choice_value(spreads::MainChoice::EscMain), 0},
       {{5, 98, 36, 50}, 5, 'A'},
       {{102, 194, 36, 50}, 6, 'B'},
       {{102, 194, 52, 66}, 7, 'H'},
@@ -77,8 +80,8 @@ TEST(MouseCells, MainMenuCellsAreStrictOnAllFourBounds) {
       {{438, 522, 36, 50}, 14, 'E'},
       {{438, 522, 52, 66}, 15, 'K'},
       {{526, 634, 52, 66}, 16, 'L'},
-      {{559, 634, 19, 34}, spreads::kInfo, 0},
-      {{5, 82, 20, 34}, spreads::kMode, 0},
+      {{559, 634, 19, 34}, spreads::choice_value(spreads::MainChoice::Info), 0},
+      {{5, 82, 20, 34}, spreads::choice_value(spreads::MainChoice::Mode), 0},
   };
   for (const auto& c : cases) {
     const std::string what = "cell " + std::to_string(c.choice);
@@ -88,7 +91,9 @@ TEST(MouseCells, MainMenuCellsAreStrictOnAllFourBounds) {
     EXPECT_EQ(hit.spread ? hit.spread->key : hit.manual ? 'L' : 0, c.key) << what;
   }
   for (auto [x, y] : {std::pair{300, 200}, {100, 43}, {5, 43}, {82, 10}})
-    EXPECT_EQ(spreads::main_menu_hit(x, y).choice, spreads::kNothing) << x << "," << y;
+    EXPECT_EQ(spreads::main_menu_hit(x, y).choice,
+              spreads::choice_value(spreads::MainChoice::Nothing))
+        << x << "," << y;
 }
 
 testing::RunResult run_mouse(const std::string& script) {
