@@ -26,11 +26,11 @@ class ControlLock {
   UniqueFd fd_;
 };
 
-enum class StopOutcome { kNothingPlaying, kStopped, kNotMine };
+enum class StopOutcome { NothingPlaying, Stopped, NotMine };
 
 // Ends the recorded player if, and only if, the record still names it and,
 // when `owner` is given, the player was started for that owner (else
-// kNotMine, and it plays on); a stale record is removed without signalling
+// NotMine, and it plays on); a stale record is removed without signalling
 // anybody.
 StopOutcome stop_recorded_player(const std::filesystem::path& record_file,
                                  const std::optional<std::string>& owner = std::nullopt);
@@ -53,14 +53,14 @@ struct SpawnedPlayer {
 std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::string& error);
 
 enum class StartAnswer {
-  kPlaying,
-  kFailed,    // the player said why; see the failure
-  kEnded,     // the player ended without a word
-  kNoAnswer,  // still starting when the wait ran out
+  Playing,
+  Failed,    // the player said why; see the failure
+  Ended,     // the player ended without a word
+  NoAnswer,  // still starting when the wait ran out
 };
 
 struct AwaitedReport {
-  StartAnswer answer = StartAnswer::kNoAnswer;
+  StartAnswer answer = StartAnswer::NoAnswer;
   std::string failure;
 };
 
