@@ -177,15 +177,15 @@ void PrintTo(const Expected& e, std::ostream* out) {
   *out << "spread " << e.key << " (" << e.prefix << ")";
 }
 
-std::string Key(char upper) {
+std::string key_line(char upper) {
   return std::string("key ") + static_cast<char>(upper - 'A' + 'a') + "\n";
 }
 
-std::vector<std::string> StartTune(int tune) {
+std::vector<std::string> start_lines(int tune) {
   return {"MUSIC /Q /STOP", "MUSIC /Q /START:" + std::to_string(tune)};
 }
 
-std::vector<std::string> After(const std::vector<std::string>& lines, std::size_t first) {
+std::vector<std::string> lines_after(const std::vector<std::string>& lines, std::size_t first) {
   return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(first, lines.size())), lines.end()};
 }
 
@@ -211,20 +211,20 @@ TEST_P(EverySpread, CatalogueHoldsItsKeyCodesTuneAndPositions) {
 TEST_P(EverySpread, AKeyboardReadingStoresItsCodesPlaysItsTuneAndHasItsPositions) {
   const Expected& e = GetParam();
   const auto& deal = testing::known_deal(1000000);
-  const std::string start = "key x\n" + Key(e.key);
+  const std::string start = "key x\n" + key_line(e.key);
   testing::RunOptions options;
   options.printer = testing::recording_printer(std::make_shared<testing::PrinterLog>());
   const auto printed = testing::run_script(start + "key p\n", std::move(options));
   EXPECT_EQ(printed.state.opt, e.opt_keyboard);
   EXPECT_EQ(printed.state.pattern, e.pattern);
   EXPECT_EQ(printed.state.SendBack, e.print_keyboard);
-  EXPECT_EQ(After(printed.music, 1), StartTune(e.tune)) << "after the title's tune";
+  EXPECT_EQ(lines_after(printed.music, 1), start_lines(e.tune)) << "after the title's tune";
 
   // The last position's key reveals its card; the key after it means nothing.
   const char last = static_cast<char>('A' + e.positions - 1);
-  EXPECT_EQ(testing::run_script(start + Key(last)).state.CardNo, deal.cards[e.positions - 1]);
+  EXPECT_EQ(testing::run_script(start + key_line(last)).state.CardNo, deal.cards[e.positions - 1]);
   if (e.positions < 13) {
-    EXPECT_EQ(testing::run_script(start + Key(static_cast<char>(last + 1))).state.CardNo, 0);
+    EXPECT_EQ(testing::run_script(start + key_line(static_cast<char>(last + 1))).state.CardNo, 0);
   }
 }
 
@@ -239,7 +239,7 @@ TEST_P(EverySpread, AMouseReadingStoresTheMouseCodes) {
   EXPECT_EQ(r.state.opt, e.opt_mouse);
   EXPECT_EQ(r.state.pattern, e.pattern);
   EXPECT_EQ(r.state.SendBack, e.print_mouse);
-  EXPECT_EQ(After(r.music, 1), StartTune(e.tune)) << "after the title's tune";
+  EXPECT_EQ(lines_after(r.music, 1), start_lines(e.tune)) << "after the title's tune";
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, EverySpread, ::testing::ValuesIn(kExpected),

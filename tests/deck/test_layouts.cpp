@@ -32,15 +32,15 @@ constexpr int kBackground = 9;  // neither black, the bars' colour, nor green, t
 // Colours of the test's card back: never the background, black or green.
 constexpr std::array<std::uint8_t, 13> kBackColours = {1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15};
 
-int BackPixel(int x, int y) {
+int back_pixel(int x, int y) {
   return kBackColours[static_cast<std::size_t>(x + 3 * y) % kBackColours.size()];
 }
 
-std::vector<std::uint8_t> BackIndices() {
+std::vector<std::uint8_t> back_indices() {
   std::vector<std::uint8_t> indices;
   for (int y = 0; y < kBackHeight; ++y)
     for (int x = 0; x < kBackWidth; ++x)
-      indices.push_back(static_cast<std::uint8_t>(BackPixel(x, y)));
+      indices.push_back(static_cast<std::uint8_t>(back_pixel(x, y)));
   return indices;
 }
 
@@ -66,7 +66,7 @@ struct Layout {
 };
 
 // Card back, black bar and letter of every position, in drawing order.
-const std::vector<Layout>& Layouts() {
+const std::vector<Layout>& all_layouts() {
   static const std::vector<Layout> layouts = {
       {1,
        {{'B', {360, 100}, Rect{360, 192, 427, 194}, {350, 100}},
@@ -166,7 +166,7 @@ void PrintTo(const Layout& layout, std::ostream* out) {
 }
 
 // The screen every drawing starts from: one colour that none of them uses.
-void FillBackground(platform::Surface& s) {
+void fill_background(platform::Surface& s) {
   s.setfillstyle(platform::FillPattern::Solid, kBackground);
   s.bar(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1);
 }
@@ -175,11 +175,11 @@ void FillBackground(platform::Surface& s) {
 struct Drawing {
   Drawing() {
     s.init_mode();
-    FillBackground(s);
+    fill_background(s);
   }
   void back(Point at) {
     for (int y = 0; y < kBackHeight; ++y)
-      for (int x = 0; x < kBackWidth; ++x) s.putpixel(at.x + x, at.y + y, BackPixel(x, y));
+      for (int x = 0; x < kBackWidth; ++x) s.putpixel(at.x + x, at.y + y, back_pixel(x, y));
   }
   void black(const Rect& r) {
     for (int y = r.top; y <= r.bottom; ++y)
@@ -197,14 +197,14 @@ struct Screen {
   explicit Screen(std::unique_ptr<platform::Backend> backend = testing::script_backend(""))
       : machine({.music = false}, std::move(backend)) {
     machine.gfx().init_mode();
-    FillBackground(machine.gfx());
-    machine.state().buffer2 = platform::encode_put(kBackWidth, kBackHeight, BackIndices());
+    fill_background(machine.gfx());
+    machine.state().buffer2 = platform::encode_put(kBackWidth, kBackHeight, back_indices());
   }
   testing::Machine machine;
 };
 
 // Where two screens first differ, and in how many pixels; empty when they do not.
-std::string Difference(std::span<const std::uint8_t> got, std::span<const std::uint8_t> want) {
+std::string difference(std::span<const std::uint8_t> got, std::span<const std::uint8_t> want) {
   std::size_t count = 0;
   std::ostringstream first;
   for (std::size_t i = 0; i < want.size(); ++i) {
@@ -241,7 +241,7 @@ TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
   const int colour_before = screen.machine.gfx().getcolor();
   Pattern(screen.machine.program(), layout_of(layout.code));
 
-  EXPECT_EQ(Difference(screen.machine.gfx().pixels(), want.s.pixels()), "");
+  EXPECT_EQ(difference(screen.machine.gfx().pixels(), want.s.pixels()), "");
   if (layout.backs.empty()) {
     EXPECT_EQ(screen.machine.gfx().getcolor(), colour_before);
   } else {
@@ -262,7 +262,7 @@ TEST(LayoutTable, EverySpreadHasAPatternCodeOfItsOwnAndOneCardBackAPosition) {
   EXPECT_EQ(layout_of(4).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, FaceDown, ::testing::ValuesIn(Layouts()),
+INSTANTIATE_TEST_SUITE_P(Layouts, FaceDown, ::testing::ValuesIn(all_layouts()),
                          [](const auto& param_info) {
                            const int code = param_info.param.code;
                            return code < 0 ? std::string("CodeMinus1")
@@ -320,14 +320,14 @@ TEST(ShuffleAnimation, NineteenFramesAHundredMillisecondsApartThenTheTextAreaEra
     want.black({expected[k].x, 310, expected[k].bar_right, 310});
     const std::uint64_t at_ms = start_ms + 100 * k;
     EXPECT_EQ(frames[k].at_ms, at_ms) << "frame " << k;
-    EXPECT_EQ(Difference(frames[k].pixels, want.s.pixels()), "") << "frame " << k;
+    EXPECT_EQ(difference(frames[k].pixels, want.s.pixels()), "") << "frame " << k;
     EXPECT_EQ(pauses[k].at_ms, at_ms) << "frame " << k;
     EXPECT_EQ(pauses[k].duration_ms, 100) << "frame " << k;
   }
   EXPECT_EQ(machine.pc().backend().now_ms(), start_ms + 1900);
 
   want.black({193, 71, 634, 475});
-  EXPECT_EQ(Difference(machine.gfx().pixels(), want.s.pixels()), "") << "after the last frame";
+  EXPECT_EQ(difference(machine.gfx().pixels(), want.s.pixels()), "") << "after the last frame";
   EXPECT_EQ(machine.gfx().fill_pattern(), platform::FillPattern::Solid);
   EXPECT_EQ(machine.gfx().fill_colour(), 0);
 }

@@ -22,13 +22,13 @@ namespace {
 
 constexpr std::size_t kMaxLine = 54;
 
-bool Printable(std::string_view s) {
+bool printable(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7f; });
 }
-bool Contains(std::string_view s, std::string_view part) {
+bool contains(std::string_view s, std::string_view part) {
   return s.find(part) != std::string_view::npos;
 }
-std::string Lower(std::string_view s) {
+std::string to_lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
@@ -46,7 +46,7 @@ struct ExpectedPage {
 };
 
 // The help page of every spread.
-const std::vector<ExpectedPage>& Expected() {
+const std::vector<ExpectedPage>& expected_pages() {
   static const std::vector<ExpectedPage> pages = {
       {'A', "Star", "The Star Spread", 17, {200, 260, 335}},
       {'C', "QA", "Question and Answer", 19, {185, 245, 290, 365}},
@@ -67,7 +67,7 @@ class EveryHelpPage : public ::testing::TestWithParam<int> {
  protected:
   const catalogue::Spread& spread() const { return *catalogue::spread_by_key(expected().key); }
   const HelpPage& page() const { return spread().help; }
-  const ExpectedPage& expected() const { return Expected()[GetParam()]; }
+  const ExpectedPage& expected() const { return expected_pages()[GetParam()]; }
 };
 
 TEST_P(EveryHelpPage, TitleAndSlotCount) {
@@ -99,7 +99,7 @@ TEST_P(EveryHelpPage, LinesFitTheTextArea) {
   for (std::string_view line : page().lines) {
     EXPECT_LE(line.size(), kMaxLine) << line;
     EXPECT_LE(200 + 8 * static_cast<int>(line.size()) - 1, 631) << line;
-    EXPECT_TRUE(Printable(line)) << line;
+    EXPECT_TRUE(printable(line)) << line;
     if (!line.empty()) {
       EXPECT_NE(line.back(), ' ') << "'" << line << "'";
     }
@@ -110,8 +110,8 @@ TEST_P(EveryHelpPage, LinesFitTheTextArea) {
 TEST_P(EveryHelpPage, PrintingMeansStandardTextPrinters) {
   bool mentions = false, names = false;
   for (std::string_view line : page().lines) {
-    mentions = mentions || Contains(Lower(line), "print");
-    names = names || Contains(Lower(line), "standard text printer");
+    mentions = mentions || contains(to_lower(line), "print");
+    names = names || contains(to_lower(line), "standard text printer");
   }
   EXPECT_TRUE(!mentions || names);
 }
@@ -138,7 +138,7 @@ TEST_P(EveryHelpPage, CardsNamedByTheBarsLetters) {
     return std::string_view(",.:;").find(w.back()) != std::string_view::npos;
   };
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    const std::string lower = Lower(words[i]);
+    const std::string lower = to_lower(words[i]);
     if (lower != "card" && lower != "cards") continue;  // "card," or "card." names nothing
     // A name runs on through "and", "to" and commas: "C and D", "D, E and F".
     for (std::size_t j = i + 1; j < words.size(); ++j) {
@@ -159,15 +159,15 @@ TEST_P(EveryHelpPage, CardsNamedByTheBarsLetters) {
 }
 
 TEST(HelpPages, EverySpreadHasItsOwn) {
-  ASSERT_EQ(catalogue::spreads().size(), Expected().size());
+  ASSERT_EQ(catalogue::spreads().size(), expected_pages().size());
   std::set<const HelpPage*> pages;
   for (const auto& s : catalogue::spreads()) EXPECT_TRUE(pages.insert(&s.help).second) << s.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, EveryHelpPage,
-                         ::testing::Range(0, static_cast<int>(Expected().size())),
+                         ::testing::Range(0, static_cast<int>(expected_pages().size())),
                          [](const auto& param_info) {
-                           return std::string(Expected()[param_info.param].prefix);
+                           return std::string(expected_pages()[param_info.param].prefix);
                          });
 
 TEST(InfoPage, TitleLinesAndDisclaimer) {
@@ -179,15 +179,15 @@ TEST(InfoPage, TitleLinesAndDisclaimer) {
     EXPECT_EQ(line.y, ys[i]) << i;
     EXPECT_FALSE(line.text.empty()) << line.y;
     EXPECT_LE(line.text.size(), kMaxLine) << line.text;
-    EXPECT_TRUE(Printable(line.text)) << line.text;
+    EXPECT_TRUE(printable(line.text)) << line.text;
   }
   EXPECT_FALSE(kInfoPageText.disclaimer.empty());
   EXPECT_LE(kInfoPageText.disclaimer.size(), kMaxLine);
-  EXPECT_TRUE(Printable(kInfoPageText.disclaimer));
+  EXPECT_TRUE(printable(kInfoPageText.disclaimer));
 }
 
 TEST(InfoPage, PrintingWorksWithStandardTextPrinters) {
-  EXPECT_TRUE(Contains(kInfoPageText.lines[11].text, "standard text printers"))
+  EXPECT_TRUE(contains(kInfoPageText.lines[11].text, "standard text printers"))
       << kInfoPageText.lines[11].text;
 }
 
@@ -195,8 +195,8 @@ TEST(Notices, TitleNoticeFitsTheTitleScreen) {
   EXPECT_FALSE(app::kTitleNotice.empty());
   EXPECT_LE(app::kTitleNotice.size(), 61u);
   EXPECT_LE(73 + 8 * static_cast<int>(app::kTitleNotice.size()) - 1, 639);
-  EXPECT_TRUE(Printable(app::kTitleNotice));
-  EXPECT_TRUE(Contains(app::kTitleNotice, "Corvalet"));
+  EXPECT_TRUE(printable(app::kTitleNotice));
+  EXPECT_TRUE(contains(app::kTitleNotice, "Corvalet"));
 }
 
 TEST(Notices, NoticePageLayout) {
@@ -204,26 +204,26 @@ TEST(Notices, NoticePageLayout) {
                                                  260, 285, 300, 315, 330, 345, 360};
   EXPECT_FALSE(app::kNoticePage.heading.empty());
   EXPECT_LE(app::kNoticePage.heading.size(), 20u);
-  EXPECT_TRUE(Printable(app::kNoticePage.heading));
+  EXPECT_TRUE(printable(app::kNoticePage.heading));
   for (int i = 0; i < app::kNoticeLines; ++i) {
     const app::NoticeLine& line = app::kNoticePage.lines[i];
     EXPECT_EQ(line.y, ys[i]) << i;
     EXPECT_FALSE(line.text.empty()) << line.y;
     EXPECT_LE(line.text.size(), kMaxLine) << line.text;
-    EXPECT_TRUE(Printable(line.text)) << line.text;
+    EXPECT_TRUE(printable(line.text)) << line.text;
   }
-  EXPECT_TRUE(Contains(app::kNoticePage.lines[0].text, "Corvalet"));
+  EXPECT_TRUE(contains(app::kNoticePage.lines[0].text, "Corvalet"));
   bool drivers = false;
   for (const app::NoticeLine& line : app::kNoticePage.lines)
-    drivers = drivers || (Contains(line.text, "SBSIM") && Contains(line.text, "SBFMDRV") &&
-                          Contains(line.text, "SBMIDI"));
+    drivers = drivers || (contains(line.text, "SBSIM") && contains(line.text, "SBFMDRV") &&
+                          contains(line.text, "SBMIDI"));
   EXPECT_TRUE(drivers);
 }
 
 TEST(Notices, FooterNoticeIsOnePrintLine) {
   EXPECT_FALSE(print::kFooterNotice.empty());
   EXPECT_LE(print::kFooterNotice.size(), 77u);
-  EXPECT_TRUE(Printable(print::kFooterNotice));  // no line end of its own
+  EXPECT_TRUE(printable(print::kFooterNotice));  // no line end of its own
 }
 
 }  // namespace
