@@ -101,8 +101,10 @@ const Spread& spread_at(std::size_t row);
 // The position menu of a reading of `spread` in `mode`.
 NextScreen position_menu(const Spread& spread, InputMode mode);
 
-// The spread's whole bar as code page 437 rows (rows 0..2 shared).
+// StarMask, CelticMask, ...: the spread's whole bar as code page 437 rows
+// (rows 0..2 shared), for screen::draw_menu_bar.
 const screen::MenuBar& spread_bar(const Spread& spread);
+// ManualMask: the lookup's bar, the same way.
 const screen::MenuBar& manual_bar();
 
 // What the main menu keeps for itself, besides the lookup's entry: its keys

@@ -42,6 +42,8 @@ extern const Layout kClassLayout;   // 11
 // The face-down layout of the spread in use: card backs and their bars, then
 // the position letters in colour 2. An empty layout draws nothing.
 void Pattern(Program& p, const Layout& layout);
+// The shuffle animation: card backs dealt left to right along one row, 100 ms
+// a frame; ends with the text area cleared.
 void Circle(Program& p);
 
 }  // namespace corvalet::deck

@@ -24,10 +24,11 @@ void wait_any_key(Program& p);
 
 // Mouse driver wrappers.
 bool mouse_test(Program& p);  // function 0: true when a driver answered
-void cursor_on(Program& p);
-void cursor_off(Program& p);
+void cursor_on(Program& p);   // function 1: shows the mouse cursor
+void cursor_off(Program& p);  // function 2: hides it
 // Presses of the left button counted by the driver since start-up.
 std::uint32_t left_presses(Program& p);
+// Function 3: the pointer's position in screen pixels, into *x and *y.
 void mouse_position(Program& p, std::int16_t* x, std::int16_t* y);
 
 }  // namespace corvalet::devices

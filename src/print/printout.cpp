@@ -26,6 +26,7 @@ void IntN(Program& p, std::string& out, int position) {
   Header(out, p.state.CardNumber, p.state.Positive);
 }
 
+// StarPrint, QAPrint, CelticPrint, ...: the printout of a reading of `spread`.
 void write_printout(Program& p, std::string& out, const catalogue::Spread& spread) {
   out.append(spread.print_title);
   for (int position = 1; position <= spread.position_count(); ++position) {

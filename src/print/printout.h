@@ -13,8 +13,9 @@ struct Spread;
 
 namespace corvalet::print {
 
-// StarPrint, CelticPrint, ...: the printout of a reading of `spread`. False
-// when the printer did not take the whole printout.
+// The printout of a reading of `spread` (StarPrint, CelticPrint, ..., picked
+// by the reading's row) sent to the printer as one job. False when the
+// printer did not take the whole printout.
 bool Print(Program& p, const catalogue::Spread& spread);
 
 }  // namespace corvalet::print

@@ -17,6 +17,7 @@ namespace corvalet::spreads {
 
 // Starhelp, Celtichelp, ...: a spread's help page.
 void draw_help_page(Program& p, const catalogue::HelpPage& page);
+// The main menu's information page, drawn with the mouse cursor hidden.
 void Wisdom(Program& p);
 
 // A page over the text area until any key, then the text area as it was: the

@@ -6,8 +6,10 @@
 
 namespace corvalet::spreads {
 
-// Q, W and Z are its own keys (catalogue::kMainMenuKeys); the rest come from
-// the spread table and the lookup's entry.
+// The keyboard main menu: a spread's key starts it, L opens the lookup, Z the
+// information page, W the mouse menu, Q ends the program. Q, W and Z are its
+// own keys (catalogue::kMainMenuKeys); the rest come from the spread table and
+// the lookup's entry.
 NextScreen MainOpts(Program& p);
 
 }  // namespace corvalet::spreads

@@ -16,7 +16,9 @@ namespace corvalet::spreads {
 
 // Back to the main menu of the mode the start-up found.
 ScreenId MouseCheck(Program& p);
+// Redraws the main menu screen: the main bar, the text area cleared, the card back.
 void MainSet(Program& p);
+// Redraws the reading screen: the side picture and the spread's face-down layout.
 void ReadScreen(Program& p, const catalogue::Spread& spread);
 // After a card view: ReadScreen, then the position menu of the reading, in
 // the mode it is read in (the one `opt` records).
