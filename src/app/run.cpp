@@ -17,7 +17,7 @@ int run_program(platform::Pc& pc) {
 }
 
 int run_program(Program& program) {
-  program.pc.name_screens_by(screen::BarTitleCell());
+  program.pc.name_screens_by(screen::bar_title_cell());
   try {
     run_screens(program, start_up(program));
     return 0;

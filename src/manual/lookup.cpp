@@ -30,7 +30,7 @@ constexpr std::int32_t kBothTexts = 3;
 FieldOutcome get_input(Program& p) {
   p.pc.console().gotoxy(kFieldColumn, kPromptRow);
   p.pc.cputs("  ");
-  std::int16_t ok = 0;
+  std::int16_t ok = 0;  // the field's result flag: 1 when Enter confirmed it
   const FieldOutcome outcome =
       input(p, kFieldLength, kFieldColumn, kPromptRow, "int", p.state.input_string, ok);
   if (ok == 1 && !p.state.input_string.empty())

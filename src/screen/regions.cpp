@@ -86,7 +86,7 @@ void EraseMain(Program& p) {
   g.bar(0, 34, 639, 66);
 }
 
-platform::TextBox BarTitleCell() {
+platform::TextBox bar_title_cell() {
   const Cell& c = kCells[kBarTitle];
   return {c.left, c.top, c.right, c.bottom};
 }

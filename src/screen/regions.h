@@ -35,6 +35,6 @@ void draw_title_line(Program& p);
 // size 4 in colour 12: the style the title screen and the card panels start with.
 void gothic_title_style(Program& p);
 // The bar title cell: what is written in it names the screen.
-platform::TextBox BarTitleCell();
+platform::TextBox bar_title_cell();
 
 }  // namespace corvalet::screen

@@ -18,14 +18,14 @@ using Lines = std::vector<std::string>;
 
 class TextLayerTest : public ::testing::Test {
  protected:
-  void SetUp() override { s.init_mode(); }
+  void SetUp() override { s_.init_mode(); }
   Lines lines() const {
     Lines out;
-    for (const TextLine& line : s.text().lines()) out.push_back(line.text);
+    for (const TextLine& line : s_.text().lines()) out.push_back(line.text);
     return out;
   }
-  void text(int x, int y, const std::string& cp437) { s.outtextxy(x, y, cp437); }
-  Surface s;
+  void text(int x, int y, const std::string& cp437) { s_.outtextxy(x, y, cp437); }
+  Surface s_;
 };
 
 std::string box(std::string_view text) {
@@ -39,7 +39,7 @@ TEST_F(TextLayerTest, ReadsTopToBottomThenLeftToRight) {
   text(300, 200, "second row, right");
   text(20, 200, "second row, left");
   text(20, 100, "first row");
-  s.settextstyle(FontFace::Gothic, 4);
+  s_.settextstyle(FontFace::Gothic, 4);
   text(230, 150, "A stroked title");
   EXPECT_EQ(lines(),
             (Lines{"first row", "A stroked title", "second row, left", "second row, right"}));
@@ -81,17 +81,17 @@ TEST_F(TextLayerTest, AFillTakesTheCharactersWhoseMiddleItCovers) {
   text(5, 400, "Error occurred with printer");
   text(5, 420, "Press any key to continue...");
   text(230, 240, "ATTRIBUTES:  SURRENDER");
-  s.setfillstyle(FillPattern::Solid, 0);
-  s.bar(5, 400, 227, 428);
+  s_.setfillstyle(FillPattern::Solid, 0);
+  s_.bar(5, 400, 227, 428);
   EXPECT_EQ(lines(), (Lines{"ATTRIBUTES:  SURRENDER"}));
   // A fill that only grazes a row, as the text area's erase does the bar's
   // last row, leaves it.
   text(0, 64, "grazed row");
-  s.bar(0, 71, 639, 475);
+  s_.bar(0, 71, 639, 475);
   EXPECT_EQ(lines(), (Lines{"grazed row"}));
   // An empty fill paints the background: it covers as well.
-  s.setfillstyle(FillPattern::Empty, 12);
-  s.bar(0, 60, 100, 72);
+  s_.setfillstyle(FillPattern::Empty, 12);
+  s_.bar(0, 60, 100, 72);
   EXPECT_EQ(lines(), Lines{});
 }
 
@@ -102,28 +102,28 @@ TEST_F(TextLayerTest, APictureCoversWhatItIsDrawnOver) {
   std::vector<std::uint8_t> picture(put_file_bytes(200, 50), 0);
   picture[0] = 199;
   picture[2] = 49;
-  s.putimage(5, 90, picture);
+  s_.putimage(5, 90, picture);
   EXPECT_EQ(lines(), (Lines{"beside the picture"}));
-  s.putimage(500, 290, picture);
+  s_.putimage(500, 290, picture);
   EXPECT_EQ(lines(), (Lines{"beside the picture"}));
 }
 
 TEST_F(TextLayerTest, AFloodFillCoversOnlyWhereItFills) {
-  s.setcolor(14);
-  s.rectangle(100, 100, 300, 200);
+  s_.setcolor(14);
+  s_.rectangle(100, 100, 300, 200);
   // Text in the border colour stops the fill as the outline does.
   text(120, 270, "border colour");
-  s.setcolor(15);
+  s_.setcolor(15);
   text(120, 150, "inside");
   text(120, 250, "painted over");
-  s.setfillstyle(FillPattern::Solid, 3);
-  s.floodfill(10, 10, 14);
+  s_.setfillstyle(FillPattern::Solid, 3);
+  s_.floodfill(10, 10, 14);
   EXPECT_EQ(lines(), (Lines{"inside", "border colour"}));
 }
 
 TEST_F(TextLayerTest, ClearingTheScreenClearsItsText) {
   text(10, 10, "gone");
-  s.cleardevice();
+  s_.cleardevice();
   EXPECT_EQ(lines(), Lines{});
 }
 
@@ -140,9 +140,9 @@ TEST_F(TextLayerTest, OneDrawReadsAsOneLineThoughOthersStandApart) {
 
 TEST_F(TextLayerTest, LoneCharactersAndPunctuationAreNoLines) {
   text(300, 300, "C");
-  s.settextstyle(FontFace::Gothic, 4);
+  s_.settextstyle(FontFace::Gothic, 4);
   text(220, 405, "______________");
-  s.settextstyle(FontFace::Bitmap8x8, 1);
+  s_.settextstyle(FontFace::Bitmap8x8, 1);
   text(10, 10, "   ");
   text(10, 20, "23");
   EXPECT_EQ(lines(), (Lines{"23"}));
@@ -153,7 +153,7 @@ TEST_F(TextLayerTest, CharactersReadAsTheCodePageShowsThem) {
   // Positions with an empty glyph are blanks; they rub nothing out.
   text(10, 20, std::string("one\0two\xFF", 8) + "three");
   text(10, 20, std::string("\0", 1));
-  s.settextstyle(FontFace::Gothic, 4);
+  s_.settextstyle(FontFace::Gothic, 4);
   text(10, 100, "in\x82stroke");
   EXPECT_EQ(lines(), (Lines{"caf\u00e9 \u03b2 \u00a3 3", "one two three", "in stroke"}));
 }
@@ -161,44 +161,44 @@ TEST_F(TextLayerTest, CharactersReadAsTheCodePageShowsThem) {
 TEST_F(TextLayerTest, ConsoleCellsAreDrawnWholeAndBlanksJoinThem) {
   Console console;
   console.gotoxy(29, 9);
-  console.write(s, "Previous Card Number: 17");
+  console.write(s_, "Previous Card Number: 17");
   console.gotoxy(54, 9);
-  console.write(s, "Enter New Card Number: ");
+  console.write(s_, "Enter New Card Number: ");
   console.gotoxy(77, 9);
-  console.write(s, "  ");
+  console.write(s_, "  ");
   console.gotoxy(77, 9);
-  console.write(s, "4");
-  console.write(s, "5");
+  console.write(s_, "4");
+  console.write(s_, "5");
   EXPECT_EQ(lines(), (Lines{"Previous Card Number: 17", "Enter New Card Number: 45"}));
   // Backspace: a blank written over the last digit.
   console.gotoxy(78, 9);
-  console.write_char_attr(s, ' ', 7);
+  console.write_char_attr(s_, ' ', 7);
   EXPECT_EQ(lines(), (Lines{"Previous Card Number: 17", "Enter New Card Number: 4"}));
   // A shorter number over a longer one leaves its last digit showing.
   console.gotoxy(29, 9);
-  console.write(s, "Previous Card Number: 5");
+  console.write(s_, "Previous Card Number: 5");
   EXPECT_EQ(lines().front(), "Previous Card Number: 57");
 }
 
 TEST_F(TextLayerTest, TheBoxOfALineIsItsCharactersCells) {
   text(88, 24, box("|   Celtic Cross   |"));
-  const auto read = s.text().lines();
+  const auto read = s_.text().lines();
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].box, (TextBox{88 + 4 * 8, 24, 88 + 16 * 8 - 1, 31}));
 }
 
 TEST_F(TextLayerTest, TheGenerationMovesOnlyWhenTheTextChanges) {
   text(10, 10, "kept");
-  const auto before = s.text().generation();
-  s.setfillstyle(FillPattern::Solid, 4);
-  s.bar(300, 300, 400, 400);
-  s.setcolor(2);
-  s.rectangle(0, 0, 100, 100);
-  s.setpalette(2, 4);
+  const auto before = s_.text().generation();
+  s_.setfillstyle(FillPattern::Solid, 4);
+  s_.bar(300, 300, 400, 400);
+  s_.setcolor(2);
+  s_.rectangle(0, 0, 100, 100);
+  s_.setpalette(2, 4);
   text(10, 30, "   ");
-  EXPECT_EQ(s.text().generation(), before);
-  s.bar(0, 0, 100, 100);
-  EXPECT_NE(s.text().generation(), before);
+  EXPECT_EQ(s_.text().generation(), before);
+  s_.bar(0, 0, 100, 100);
+  EXPECT_NE(s_.text().generation(), before);
 }
 
 TEST_F(TextLayerTest, TextOffTheScreenIsNotKept) {
