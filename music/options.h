@@ -34,8 +34,8 @@ struct MusicLine {
   bool ok() const { return error == LineError::None; }
 };
 
-// Options are case-insensitive, in any order, and may be run together as
-// DOS allowed ("/Q/STOP"). /Q is honoured even when another option is bad.
+// Options are case-insensitive, in any order, and may be run together
+// ("/Q/STOP"). /Q is honoured even when another option is bad.
 MusicLine parse_music_line(std::span<const std::string_view> args);
 
 std::string_view usage_text();

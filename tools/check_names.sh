@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Holds the tree to its naming rules and to docs/NAMES.md, the list of the
-# names the program keeps from its behaviour:
+# names the program keeps as its own (procedures, device wrappers, variables):
 #
 #  1. every name docs/NAMES.md lists is declared in the file it names, with its
 #     gloss: a comment on the line above it, or after it on its own line;

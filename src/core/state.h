@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The program-wide variables, under their own names so the code reads next to
-// the behaviour it implements. All start at 0.
+// The program-wide variables, under their own names (docs/NAMES.md), so that
+// every screen reads and writes them in the program's own terms. All start at 0.
 
 #include <array>
 #include <cstdint>
