@@ -5,7 +5,7 @@
 // before, drawn as it was then ("WholeBefore"), and the sharp scaler alone.
 // The window system's own copy of the window's image to the screen comes on
 // top, the same for each at one window size.
-//   build/bench/corvalet_bench --benchmark_filter='Present|SharpScale'
+//   build/bench/corvalet_bench --benchmark_filter='^(present|sharp_scale)'
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "catalogue/main_menu.h"
 #include "platform/frame_expand.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/surface.h"
@@ -30,7 +31,7 @@ std::vector<std::uint32_t> main_menu_frame() {
   Program& program = machine.program();
   machine.pc().gfx().init_mode();
   screen::Startup_Mask(program);
-  screen::MaskMain(program);
+  screen::MaskMain(program, catalogue::main_bar());
   screen::Lady(program);
   screen::Deck1(program);
   screen::Deck(program);
@@ -50,7 +51,7 @@ struct Target {
   platform::sdl::RendererPtr renderer;
 };
 
-void Present(benchmark::State& state, FrameScale scale) {
+void present(benchmark::State& state, FrameScale scale) {
   const auto frame = main_menu_frame();
   Target target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   platform::sdl::FramePresenter presenter(target.renderer.get(), scale);
@@ -65,7 +66,7 @@ void Present(benchmark::State& state, FrameScale scale) {
 
 // The presentation as it was: the whole multiple that fits, copied with square
 // pixels from a texture drawn with blending.
-void PresentWholeBefore(benchmark::State& state) {
+void present_whole_before(benchmark::State& state) {
   const auto frame = main_menu_frame();
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
@@ -89,16 +90,16 @@ void PresentWholeBefore(benchmark::State& state) {
 }
 
 // 2x exactly; one pixel short of it; a browser-sized window; a 16:9 desktop; 4K.
-void WindowSizes(benchmark::internal::Benchmark* b) {
+void window_sizes(benchmark::internal::Benchmark* b) {
   for (const auto& [w, h] : {std::pair{1280, 960}, std::pair{1279, 960}, std::pair{1920, 937},
                              std::pair{1920, 1080}, std::pair{3840, 2160}})
     b->Args({w, h});
   b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(PresentWholeBefore)->Apply(WindowSizes);
-BENCHMARK_CAPTURE(Present, Auto, FrameScale::Auto)->Apply(WindowSizes);
-BENCHMARK_CAPTURE(Present, Whole, FrameScale::Whole)->Apply(WindowSizes);
+BENCHMARK(present_whole_before)->Apply(window_sizes);
+BENCHMARK_CAPTURE(present, Auto, FrameScale::Auto)->Apply(window_sizes);
+BENCHMARK_CAPTURE(present, Whole, FrameScale::Whole)->Apply(window_sizes);
 
 }  // namespace
 }  // namespace corvalet
@@ -106,7 +107,7 @@ BENCHMARK_CAPTURE(Present, Whole, FrameScale::Whole)->Apply(WindowSizes);
 namespace corvalet {
 namespace {
 // The sharp scaler alone, into memory.
-void SharpScale(benchmark::State& state) {
+void sharp_scale(benchmark::State& state) {
   const auto frame = main_menu_frame();
   const auto fit = platform::sdl::fit_frame(static_cast<int>(state.range(0)),
                                             static_cast<int>(state.range(1)), FrameScale::Sharp);
@@ -118,6 +119,6 @@ void SharpScale(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(SharpScale)->Apply(WindowSizes);
+BENCHMARK(sharp_scale)->Apply(window_sizes);
 }  // namespace
 }  // namespace corvalet

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "catalogue/main_menu.h"
 #include "deck/panel.h"
 #include "platform/frame_expand.h"
 #include "screen/pictures.h"
@@ -27,7 +28,7 @@ struct Machine {
   Program& program = machine.program();
 };
 
-void FrameMemcpy(benchmark::State& state) {
+void frame_memcpy(benchmark::State& state) {
   std::vector<std::uint8_t> a(640 * 480, 3), b(640 * 480);
   for (auto _ : state) {
     std::memcpy(b.data(), a.data(), a.size());
@@ -35,29 +36,75 @@ void FrameMemcpy(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(FrameMemcpy);
+BENCHMARK(frame_memcpy);
 
-void MainMenuScreen(benchmark::State& state) {
+void main_menu_screen(benchmark::State& state) {
   Machine m;
   for (auto _ : state) {
     m.pc.gfx().cleardevice();
     screen::Startup_Mask(m.program);
-    screen::MaskMain(m.program);
+    screen::MaskMain(m.program, catalogue::main_bar());
     screen::Lady(m.program);
     screen::Deck(m.program);
     benchmark::DoNotOptimize(m.pc.gfx().pixels().data());
   }
 }
-BENCHMARK(MainMenuScreen);
+BENCHMARK(main_menu_screen);
 
-void CardPictureLoadAndDraw(benchmark::State& state) {
+// A screen as the program shows it: drawn, then presented as the loop does
+// before it waits, which is where the backend gets each changed frame.
+void main_menu_presented(benchmark::State& state) {
+  Machine m;
+  for (auto _ : state) {
+    m.pc.gfx().cleardevice();
+    screen::Startup_Mask(m.program);
+    screen::MaskMain(m.program, catalogue::main_bar());
+    screen::Lady(m.program);
+    screen::Deck(m.program);
+    m.pc.present_if_changed();
+  }
+}
+BENCHMARK(main_menu_presented);
+
+// A card turned over on the main bar: picture and panel drawn, then presented.
+void card_reveal_presented(benchmark::State& state) {
+  Machine m;
+  screen::Startup_Mask(m.program);
+  screen::MaskMain(m.program, catalogue::main_bar());
+  m.program.state.CardNo = 13;
+  m.program.state.Positive = 3;
+  for (auto _ : state) {
+    screen::EraseBoth(m.program);
+    deck::Display4(m.program);
+    deck::PicInt(m.program);
+    m.pc.present_if_changed();
+  }
+}
+BENCHMARK(card_reveal_presented);
+
+// What the screen says, read back in reading order: the work each frame
+// whose text changed adds to its presentation.
+void text_of_a_screen(benchmark::State& state) {
+  Machine m;
+  screen::Startup_Mask(m.program);
+  screen::MaskMain(m.program, catalogue::main_bar());
+  m.program.state.CardNo = 13;
+  m.program.state.Positive = 3;
+  screen::EraseBoth(m.program);
+  deck::Display4(m.program);
+  deck::PicInt(m.program);
+  for (auto _ : state) benchmark::DoNotOptimize(m.pc.gfx().text().lines());
+}
+BENCHMARK(text_of_a_screen);
+
+void card_picture_load_and_draw(benchmark::State& state) {
   Machine m;
   m.program.state.CardNo = 13;
   for (auto _ : state) deck::Display4(m.program);
 }
-BENCHMARK(CardPictureLoadAndDraw);
+BENCHMARK(card_picture_load_and_draw);
 
-void FullScreenFloodFill(benchmark::State& state) {
+void full_screen_flood_fill(benchmark::State& state) {
   Machine m;
   int colour = 1;
   for (auto _ : state) {
@@ -66,9 +113,9 @@ void FullScreenFloodFill(benchmark::State& state) {
     colour = colour % 14 + 1;
   }
 }
-BENCHMARK(FullScreenFloodFill);
+BENCHMARK(full_screen_flood_fill);
 
-void FramePresentation(benchmark::State& state) {
+void frame_presentation(benchmark::State& state) {
   Machine m;
   std::vector<std::uint32_t> texture(640 * 480);
   for (auto _ : state) {
@@ -77,7 +124,7 @@ void FramePresentation(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(FramePresentation);
+BENCHMARK(frame_presentation);
 
 }  // namespace
 }  // namespace corvalet

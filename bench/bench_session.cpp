@@ -37,7 +37,7 @@ Session make_session() {
   return s;
 }
 
-void WholeSession(benchmark::State& state) {
+void whole_session(benchmark::State& state) {
   const Session session = make_session();
   for (auto _ : state) {
     testing::Machine machine({.music = false}, session.script);
@@ -48,7 +48,7 @@ void WholeSession(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * session.screen_changes,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(WholeSession)->Unit(benchmark::kMillisecond);
+BENCHMARK(whole_session)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvalet

@@ -20,7 +20,7 @@
 
 namespace {
 
-enum class Exit : int { kOk = 0, kFailed = 1, kBadLine = 2, kUnknownTune = 3 };
+enum class Exit : int { Ok = 0, Failed = 1, BadLine = 2, UnknownTune = 3 };
 
 // A tune shorter than this restarts so often that the player does little but
 // loop, on the spot, at the cost of a good part of a core.
@@ -66,12 +66,11 @@ int main(int argc, char** argv) {
   if (!line.ok()) {
     console.complain(line.message);
     console.usage(stderr);
-    return finish(line.error == music::LineError::kUnknownTune ? Exit::kUnknownTune
-                                                               : Exit::kBadLine);
+    return finish(line.error == music::LineError::UnknownTune ? Exit::UnknownTune : Exit::BadLine);
   }
   if (line.help) {
     console.usage(stdout);
-    if (!line.stop && !line.start_tune) return finish(Exit::kOk);
+    if (!line.stop && !line.start_tune) return finish(Exit::Ok);
   }
 
   // Which program asks: a launcher sets it for its program, and stops at its
@@ -82,7 +81,7 @@ int main(int argc, char** argv) {
   }
   if (line.mine && !owner) {
     console.complain("/MINE needs $CORVALET_MUSIC_OWNER, one word of letters, digits and . _ : -");
-    return finish(Exit::kBadLine);
+    return finish(Exit::BadLine);
   }
 
   // Everything a start needs is checked before the playing tune is touched,
@@ -96,39 +95,39 @@ int main(int argc, char** argv) {
     const auto length = tune ? music::midi_file_length(*tune, error) : std::nullopt;
     if (!length) {
       console.complain(error);
-      return finish(Exit::kUnknownTune);
+      return finish(Exit::UnknownTune);
     }
     if (length->seconds < kShortestTuneSeconds) {
       console.complain(tune->string() + " plays for " + seconds_text(length->seconds) +
                        " s; a tune must play for at least 1 s, or it would loop on the spot");
-      return finish(Exit::kUnknownTune);
+      return finish(Exit::UnknownTune);
     }
     const auto soundfont = music::find_soundfont(std::getenv("CORVALET_SOUNDFONT"), error);
     if (!soundfont) {
       console.complain(error);
-      return finish(Exit::kFailed);
+      return finish(Exit::Failed);
     }
     const auto audio_file = music::audio_file(std::getenv("CORVALET_AUDIO_FILE"), error);
     if (!error.empty()) {
       console.complain(error);
-      return finish(Exit::kFailed);
+      return finish(Exit::Failed);
     }
     launch = {exe_dir / music::kPlayerName, *tune, *soundfont, audio_file};
     if (::access(launch.player.c_str(), X_OK) != 0) {
       console.complain("no player program at " + launch.player.string());
-      return finish(Exit::kFailed);
+      return finish(Exit::Failed);
     }
   }
 
   const auto dir = music::private_runtime_dir(error);
   if (!dir) {
     console.complain(error);
-    return finish(Exit::kFailed);
+    return finish(Exit::Failed);
   }
   const auto lock = music::ControlLock::acquire(*dir, error);
   if (!lock) {
     console.complain(error);
-    return finish(Exit::kFailed);
+    return finish(Exit::Failed);
   }
   const auto record_file = *dir / music::kRecordFileName;
 
@@ -136,23 +135,23 @@ int main(int argc, char** argv) {
   const auto stopped = music::stop_recorded_player(record_file, line.mine ? owner : std::nullopt);
   if (line.stop && !line.start_tune) {
     switch (stopped) {
-      case music::StopOutcome::kStopped:
+      case music::StopOutcome::Stopped:
         console.say("Music stopped.");
         break;
-      case music::StopOutcome::kNotMine:
+      case music::StopOutcome::NotMine:
         console.say("The music playing was started by another program; it plays on.");
         break;
-      case music::StopOutcome::kNothingPlaying:
+      case music::StopOutcome::NothingPlaying:
         console.say("No music playing.");
         break;
     }
   }
-  if (!line.start_tune) return finish(Exit::kOk);
+  if (!line.start_tune) return finish(Exit::Ok);
 
   auto spawned = music::spawn_player(launch, error);
   if (!spawned) {
     console.complain(error);
-    return finish(Exit::kFailed);
+    return finish(Exit::Failed);
   }
   spawned->record.owner = owner.value_or("");
   const pid_t pid = spawned->record.pid;
@@ -161,25 +160,25 @@ int main(int argc, char** argv) {
   if (!music::write_record(record_file, spawned->record)) {
     music::discard_spawned_player(pid);
     console.complain("cannot record the player in " + dir->string());
-    return finish(Exit::kFailed);
+    return finish(Exit::Failed);
   }
   const auto heard = music::await_start_report(spawned->report.get(), music::kReportWait);
   switch (heard.answer) {
-    case music::StartAnswer::kPlaying:
+    case music::StartAnswer::Playing:
       console.say("Playing tune " + std::to_string(*line.start_tune) + ".");
-      return finish(Exit::kOk);
-    case music::StartAnswer::kNoAnswer:
+      return finish(Exit::Ok);
+    case music::StartAnswer::NoAnswer:
       // Slow to load, not known to fail: it is recorded, so it can be stopped.
       console.say("Tune " + std::to_string(*line.start_tune) + " is still starting.");
-      return finish(Exit::kOk);
-    case music::StartAnswer::kFailed:
-    case music::StartAnswer::kEnded:
+      return finish(Exit::Ok);
+    case music::StartAnswer::Failed:
+    case music::StartAnswer::Ended:
       break;
   }
   music::discard_spawned_player(pid);
   music::remove_record(record_file);
-  console.complain(heard.answer == music::StartAnswer::kFailed
+  console.complain(heard.answer == music::StartAnswer::Failed
                        ? heard.failure
                        : std::string("the player ended before it could play"));
-  return finish(Exit::kFailed);
+  return finish(Exit::Failed);
 }

@@ -50,7 +50,7 @@ MusicLine parse_music_line(std::span<const std::string_view> args) {
     for (const std::string_view part : split_options(arg)) {
       const std::string name = upper(part);
       if (!slashed) {
-        refuse(LineError::kUnknownOption, "options start with '/': " + std::string(part));
+        refuse(LineError::UnknownOption, "options start with '/': " + std::string(part));
       } else if (name == "Q") {
         line.quiet = true;
       } else if (name == "STOP") {
@@ -62,7 +62,7 @@ MusicLine parse_music_line(std::span<const std::string_view> args) {
       } else if (name.starts_with("START")) {
         const std::string_view rest = std::string_view(name).substr(5);
         if (!rest.starts_with(':') || rest.size() == 1) {
-          refuse(LineError::kBadTuneNumber,
+          refuse(LineError::BadTuneNumber,
                  "expected /START:n with n from 1 to " + std::to_string(kTuneCount));
           continue;
         }
@@ -73,26 +73,26 @@ MusicLine parse_music_line(std::span<const std::string_view> args) {
         if (end != digits.data() + digits.size() ||
             (status != std::errc() && status != std::errc::result_out_of_range) ||
             !std::isdigit(static_cast<unsigned char>(digits.front()))) {
-          refuse(LineError::kBadTuneNumber, "not a tune number: " + std::string(digits));
+          refuse(LineError::BadTuneNumber, "not a tune number: " + std::string(digits));
         } else if (status == std::errc::result_out_of_range || tune < 1 || tune > kTuneCount) {
-          refuse(LineError::kUnknownTune, "no tune " + std::string(digits) + "; tunes are 1 to " +
-                                              std::to_string(kTuneCount));
+          refuse(LineError::UnknownTune, "no tune " + std::string(digits) + "; tunes are 1 to " +
+                                             std::to_string(kTuneCount));
         } else if (line.start_tune && *line.start_tune != tune) {
-          refuse(LineError::kTwoTunes, "only one /START:n at a time");
+          refuse(LineError::TwoTunes, "only one /START:n at a time");
         } else {
           line.start_tune = tune;
         }
       } else {
-        refuse(LineError::kUnknownOption, "unknown option /" + std::string(part));
+        refuse(LineError::UnknownOption, "unknown option /" + std::string(part));
       }
     }
   }
 
   if (line.ok() && line.mine && (!line.stop || line.start_tune)) {
-    refuse(LineError::kMineWithoutStop, "/MINE goes with /STOP alone");
+    refuse(LineError::MineWithoutStop, "/MINE goes with /STOP alone");
   }
   if (line.ok() && !line.stop && !line.start_tune && !line.help) {
-    refuse(LineError::kNothingToDo, "nothing to do: give /STOP or /START:n");
+    refuse(LineError::NothingToDo, "nothing to do: give /STOP or /START:n");
   }
   return line;
 }

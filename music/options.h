@@ -13,13 +13,13 @@ namespace music {
 inline constexpr int kTuneCount = 13;
 
 enum class LineError {
-  kNone,
-  kNothingToDo,      // no /STOP, /START or /? at all
-  kUnknownOption,    // e.g. /PLAY or a word without a slash
-  kBadTuneNumber,    // /START without ":n", or n not a number
-  kUnknownTune,      // n outside 1..kTuneCount
-  kTwoTunes,         // two /START options naming different tunes
-  kMineWithoutStop,  // /MINE other than with /STOP alone
+  None,
+  NothingToDo,      // no /STOP, /START or /? at all
+  UnknownOption,    // e.g. /PLAY or a word without a slash
+  BadTuneNumber,    // /START without ":n", or n not a number
+  UnknownTune,      // n outside 1..kTuneCount
+  TwoTunes,         // two /START options naming different tunes
+  MineWithoutStop,  // /MINE other than with /STOP alone
 };
 
 struct MusicLine {
@@ -28,14 +28,14 @@ struct MusicLine {
   bool mine = false;              // /MINE: with /STOP, only if this program started it
   bool help = false;              // /? : print usage
   std::optional<int> start_tune;  // /START:n, 1-based
-  LineError error = LineError::kNone;
+  LineError error = LineError::None;
   std::string message;  // why the line was refused, for stderr
 
-  bool ok() const { return error == LineError::kNone; }
+  bool ok() const { return error == LineError::None; }
 };
 
-// Options are case-insensitive, in any order, and may be run together as
-// DOS allowed ("/Q/STOP"). /Q is honoured even when another option is bad.
+// Options are case-insensitive, in any order, and may be run together
+// ("/Q/STOP"). /Q is honoured even when another option is bad.
 MusicLine parse_music_line(std::span<const std::string_view> args);
 
 std::string_view usage_text();

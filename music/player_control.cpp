@@ -131,13 +131,13 @@ StopOutcome stop_recorded_player(const std::filesystem::path& record_file,
     if (std::filesystem::is_regular_file(std::filesystem::symlink_status(record_file, ignored))) {
       remove_record(record_file);  // unreadable: of no use to anyone
     }
-    return StopOutcome::kNothingPlaying;
+    return StopOutcome::NothingPlaying;
   }
   const bool ours = record_names_our_player(*record);
-  if (ours && owner && record->owner != *owner) return StopOutcome::kNotMine;
+  if (ours && owner && record->owner != *owner) return StopOutcome::NotMine;
   if (ours) end_process(*record);
   remove_record(record_file);
-  return ours ? StopOutcome::kStopped : StopOutcome::kNothingPlaying;
+  return ours ? StopOutcome::Stopped : StopOutcome::NothingPlaying;
 }
 
 std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::string& error) {
@@ -227,11 +227,11 @@ AwaitedReport await_start_report(int fd, std::chrono::milliseconds limit) {
   while (text.size() < kMaxReportBytes && !text.ends_with('\n')) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return {StartAnswer::kNoAnswer, {}};
+    if (left.count() <= 0) return {StartAnswer::NoAnswer, {}};
     pollfd entry{fd, POLLIN, 0};
     const int ready = ::poll(&entry, 1, static_cast<int>(left.count()) + 1);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0) return {StartAnswer::kEnded, {}};
+    if (ready < 0) return {StartAnswer::Ended, {}};
     if (ready == 0) continue;  // the deadline check above ends the wait
     char buffer[256];
     const ssize_t count =
@@ -241,9 +241,9 @@ AwaitedReport await_start_report(int fd, std::chrono::milliseconds limit) {
     text.append(buffer, static_cast<std::size_t>(count));
   }
   const auto report = parse_start_report(text);
-  if (!report) return {StartAnswer::kEnded, {}};
-  if (report->playing) return {StartAnswer::kPlaying, {}};
-  return {StartAnswer::kFailed, report->failure};
+  if (!report) return {StartAnswer::Ended, {}};
+  if (report->playing) return {StartAnswer::Playing, {}};
+  return {StartAnswer::Failed, report->failure};
 }
 
 void discard_spawned_player(pid_t pid) {

@@ -9,9 +9,11 @@
 
 #include "music/player_record.h"
 #include "music/start_report.h"
-#include "music/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace music {
+
+using corvalet::platform::UniqueFd;
 
 // Held while a command looks at or changes the record, so that two MUSIC
 // commands at once cannot both start a player.
@@ -24,11 +26,11 @@ class ControlLock {
   UniqueFd fd_;
 };
 
-enum class StopOutcome { kNothingPlaying, kStopped, kNotMine };
+enum class StopOutcome { NothingPlaying, Stopped, NotMine };
 
 // Ends the recorded player if, and only if, the record still names it and,
 // when `owner` is given, the player was started for that owner (else
-// kNotMine, and it plays on); a stale record is removed without signalling
+// NotMine, and it plays on); a stale record is removed without signalling
 // anybody.
 StopOutcome stop_recorded_player(const std::filesystem::path& record_file,
                                  const std::optional<std::string>& owner = std::nullopt);
@@ -51,14 +53,14 @@ struct SpawnedPlayer {
 std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::string& error);
 
 enum class StartAnswer {
-  kPlaying,
-  kFailed,    // the player said why; see the failure
-  kEnded,     // the player ended without a word
-  kNoAnswer,  // still starting when the wait ran out
+  Playing,
+  Failed,    // the player said why; see the failure
+  Ended,     // the player ended without a word
+  NoAnswer,  // still starting when the wait ran out
 };
 
 struct AwaitedReport {
-  StartAnswer answer = StartAnswer::kNoAnswer;
+  StartAnswer answer = StartAnswer::NoAnswer;
   std::string failure;
 };
 

@@ -24,13 +24,13 @@ int usage() {
 
 int main(int argc, char** argv) {
   using namespace corvalet;
-  picture::Dither dither = picture::Dither::kFloydSteinberg;
+  picture::Dither dither = picture::Dither::FloydSteinberg;
   std::string in;
   std::string out;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--no-dither") {
-      dither = picture::Dither::kNone;
+      dither = picture::Dither::None;
     } else if (!arg.empty() && arg[0] == '-') {
       return usage();
     } else if (in.empty()) {

@@ -19,6 +19,7 @@
   const endText = document.getElementById('ended-text');
   const againButton = document.getElementById('again');
   const fullscreenButton = document.getElementById('fullscreen');
+  const screenTextRegion = document.getElementById('screen-text');
 
   const settings = CorvaletSettings.read(location.search);
   const environment = settings.environment;
@@ -94,6 +95,35 @@
     return false;
   }
 
+  // What the screen says, for screen readers: the canvas is named after the
+  // screen, and the region holds its lines. Lines that stay keep their
+  // element, so a screen reader reads what is new on the screen, not all of
+  // it again at every key.
+  function showScreenText(name, lines) {
+    canvas.setAttribute('aria-label', name || 'Corvalet');
+    let at = screenTextRegion.firstChild;
+    const drop = (until) => {
+      while (at !== until) {
+        const gone = at;
+        at = at.nextSibling;
+        gone.remove();
+      }
+    };
+    for (const text of lines) {
+      let same = at;
+      while (same && same.textContent !== text) same = same.nextSibling;
+      if (same) {
+        drop(same);
+        at = at.nextSibling;
+      } else {
+        const line = document.createElement('p');
+        line.textContent = text;
+        screenTextRegion.insertBefore(line, at);
+      }
+    }
+    drop(null);
+  }
+
   // The program's side of the page (src/platform/web/page_bridge.cpp).
   const bridge = {
     nextEvent() {
@@ -127,6 +157,9 @@
     },
     showCursor(visible) {
       picture.style.cursor = visible ? 'default' : 'none';
+    },
+    screenText(name, lines) {
+      showScreenText(name, lines);
     },
     printout(bytes) {
       printout.show(bytes);
@@ -212,6 +245,7 @@
     if (wake) wake();
     if (music) music.silence();
     display.clear();
+    showScreenText('', []);
     picture.style.cursor = 'default';
     endText.textContent = ended.message || 'Corvalet has ended.';
     endCover.hidden = false;

@@ -63,6 +63,7 @@ std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::E
 
 }  // namespace
 
+// The program's entry: the machine the environment asks for, then one run.
 int main() {
   using namespace corvalet;
   // A diagnostic on a stderr nobody reads any more must not end the run.

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "core/program.h"
 #include "platform/program_exit.h"
+#include "screen/regions.h"
 
 namespace corvalet::app {
 
@@ -16,8 +17,9 @@ int run_program(platform::Pc& pc) {
 }
 
 int run_program(Program& program) {
+  program.pc.name_screens_by(screen::bar_title_cell());
   try {
-    run_screens(program, Startup(program));
+    run_screens(program, start_up(program));
     return 0;
   } catch (const platform::ProgramExit& e) {
     program.g().restore_text_mode();

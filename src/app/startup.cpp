@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/notices.h"
+#include "catalogue/main_menu.h"
 #include "core/program.h"
 #include "devices/input.h"
 #include "devices/music.h"
@@ -34,17 +35,17 @@ bool Initscreen(Program& p) {
 }
 
 void Intro(Program& p) {
-  screen::GothicTitleStyle(p);
+  screen::gothic_title_style(p);
   Title(p);
 }
 
 void Title(Program& p) {
   auto& g = p.g();
-  const auto picture = screen::LoadPicture(p, "s13.put");
-  devices::StartTune(p, 1);
+  const auto picture = screen::load_picture(p, "s13.put");
+  devices::start_tune(p, 1);
   g.outtextxy(165, 20, "   Quillmere  ");
   g.outtextxy(165, 50, " Corvalet");
-  screen::DrawPicture(p, picture, 231, 100);
+  screen::draw_picture(p, picture, 231, 100);
   g.setcolor(0);
   g.outtextxy(220, 405, "______________");
 }
@@ -60,7 +61,7 @@ void Main(Program& p) {
   auto& g = p.g();
   g.cleardevice();
   screen::Startup_Mask(p);
-  screen::MaskMain(p);
+  screen::MaskMain(p, catalogue::main_bar());
   screen::Lady(p);
   g.settextstyle(FontFace::Gothic, 4);
   g.setcolor(3);
@@ -71,13 +72,13 @@ void Main(Program& p) {
   g.setcolor(2);
   g.outtextxy(200, 455, "Press any key to continue...");
   p.pc.delay(1000);
-  devices::WaitAnyKey(p);
+  devices::wait_any_key(p);
   screen::EraseText(p);
   screen::Deck1(p);
   screen::Deck(p);
 }
 
-ScreenId Startup(Program& p) {
+ScreenId start_up(Program& p) {
   devices::Path(p);
   // A display driver that cannot be registered ends the run still in text
   // mode, with code 1 and no message.

@@ -32,8 +32,8 @@ void lines(Program& p, const CardRecord& card, Text text, int colour, int first_
 void Display4(Program& p) {
   // Only the low 16 bits of CardNo index the picture table.
   const auto index = static_cast<std::int16_t>(p.state.CardNo);
-  screen::PictureWithBar(p, Scrnfile(index), 7, 72,
-                         {.left = 7, .top = 405, .right = 210, .bottom = 407});
+  screen::picture_with_bar(p, Scrnfile(index), 7, 72,
+                           {.left = 7, .top = 405, .right = 210, .bottom = 407});
   p.g().setcolor(0);
 }
 
@@ -41,7 +41,7 @@ void Hea(Program& p, int number) {
   const CardRecord* card = find_card(number);
   if (!card) return;
   auto& g = p.g();
-  screen::GothicTitleStyle(p);
+  screen::gothic_title_style(p);
   g.outtextxy(kPanel_x, 80, card->title);
   if (!card->subtitle.empty()) g.outtextxy(kPanel_x, 120, card->subtitle);
   g.settextstyle(FontFace::Bitmap8x8, 1);
@@ -62,7 +62,7 @@ void PicInt(Program& p) {
 void PicIntN(Program& p, int position) {
   if (position < 1 || position > 13) return;
   p.state.Positive = p.state.P[position - 1];
-  p.state.CardNo = p.state.CardNumber[position - 1];
+  p.state.CardNo = p.state.CardNumberN[position - 1];
   screen::EraseBoth(p);
   Display4(p);
   PicInt(p);

@@ -17,7 +17,7 @@ std::int16_t Get_One_Char(Program& p) {
   return p.state.CurKey;
 }
 
-void WaitAnyKey(Program& p) {
+void wait_any_key(Program& p) {
   if (p.pc.getch() == 0) p.pc.getch();
 }
 
@@ -29,9 +29,6 @@ void cursor_on(Program& p) {
 }
 void cursor_off(Program& p) {
   p.pc.mouse_hide();
-}
-int leftb_pressed(Program& p) {
-  return p.pc.mouse_status().buttons & 1;
 }
 std::uint32_t left_presses(Program& p) {
   return p.pc.mouse_status().presses;

@@ -20,15 +20,15 @@ std::int16_t fold_key(std::uint8_t character, std::uint8_t scan);
 
 // A wait for any one key (unechoed console read): the key is read whole and
 // dropped, so an extended key leaves no second byte behind.
-void WaitAnyKey(Program& p);
+void wait_any_key(Program& p);
 
 // Mouse driver wrappers.
 bool mouse_test(Program& p);  // function 0: true when a driver answered
-void cursor_on(Program& p);
-void cursor_off(Program& p);
-int leftb_pressed(Program& p);
+void cursor_on(Program& p);   // function 1: shows the mouse cursor
+void cursor_off(Program& p);  // function 2: hides it
 // Presses of the left button counted by the driver since start-up.
 std::uint32_t left_presses(Program& p);
+// Function 3: the pointer's position in screen pixels, into *x and *y.
 void mouse_position(Program& p, std::int16_t* x, std::int16_t* y);
 
 }  // namespace corvalet::devices

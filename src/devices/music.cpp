@@ -11,12 +11,12 @@ void Path(Program& p) {
   if (!p.pc.searchpath("SBSIM")) p.state.Music = kMusicOff;
 }
 
-void StartTune(Program& p, int tune) {
+void start_tune(Program& p, int tune) {
   if (p.state.Music == kMusicOff) return;
   p.pc.system("MUSIC /Q /START:" + std::to_string(tune));
 }
 
-void SwitchTune(Program& p, int tune) {
+void switch_tune(Program& p, int tune) {
   if (p.state.Music == kMusicOff) return;
   p.pc.system("MUSIC /Q /STOP");
   p.pc.system("MUSIC /Q /START:" + std::to_string(tune));

@@ -13,8 +13,8 @@ inline constexpr int kMusicOff = 10;
 // Looks for the driver SBSIM on the search path; none found turns music off.
 void Path(Program& p);
 // "MUSIC /Q /START:n" alone (the title tune), when music is on.
-void StartTune(Program& p, int tune);
+void start_tune(Program& p, int tune);
 // "MUSIC /Q /STOP" then "MUSIC /Q /START:n", when music is on.
-void SwitchTune(Program& p, int tune);
+void switch_tune(Program& p, int tune);
 
 }  // namespace corvalet::devices

@@ -30,7 +30,7 @@ constexpr std::int32_t kBothTexts = 3;
 FieldOutcome get_input(Program& p) {
   p.pc.console().gotoxy(kFieldColumn, kPromptRow);
   p.pc.cputs("  ");
-  std::int16_t ok = 0;
+  std::int16_t ok = 0;  // the field's result flag: 1 when Enter confirmed it
   const FieldOutcome outcome =
       input(p, kFieldLength, kFieldColumn, kPromptRow, "int", p.state.input_string, ok);
   if (ok == 1 && !p.state.input_string.empty())
@@ -43,7 +43,7 @@ void show_card(Program& p) {
   screen::EraseBoth(p);
   deck::Display4(p);
   deck::Hea(p, p.state.CardNo);
-  devices::WaitAnyKey(p);
+  devices::wait_any_key(p);
 }
 
 // Back from a shown card: the side picture where the card was.
@@ -59,7 +59,7 @@ ScreenId ManualSet(Program& p) {
   devices::cursor_off(p);
   screen::EraseMain(p);
   screen::EraseText(p);
-  screen::DrawMenuBar(p, catalogue::manual_bar());
+  screen::draw_menu_bar(p, catalogue::manual_bar());
   screen::Lady(p);
   return ScreenId::ManualPrompt;
 }

@@ -7,17 +7,16 @@
 
 namespace corvalet::print {
 
-ScreenId Error(Program& p) {
+NextScreen Error(Program& p, const catalogue::Spread& spread, InputMode mode) {
   auto& g = p.g();
   g.setcolor(15);
   g.outtextxy(5, 400, "Error occurred with printer");
   g.outtextxy(5, 420, "Press any key to continue...");
-  devices::WaitAnyKey(p);
+  devices::wait_any_key(p);
   // The menu screens keep a black fill in force, solid or empty, so the bar
   // clears to black without choosing a style of its own.
   g.bar(5, 400, 227, 428);
-  const bool from_mouse_menu = p.state.SendBack >= 1 && p.state.SendBack <= catalogue::kSpreads;
-  return from_mouse_menu ? ScreenId::PositionMouse : ScreenId::PositionKeyboard;
+  return catalogue::position_menu(spread, mode);
 }
 
 }  // namespace corvalet::print

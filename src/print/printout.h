@@ -7,10 +7,15 @@ namespace corvalet {
 struct Program;
 }
 
+namespace corvalet::catalogue {
+struct Spread;
+}
+
 namespace corvalet::print {
 
-// The printout that SendBack names (either mode's code); another value
-// prints nothing. False when the printer did not take the whole printout.
-bool Print(Program& p);
+// The printout of a reading of `spread` (StarPrint, CelticPrint, ..., picked
+// by the reading's row) sent to the printer as one job. False when the
+// printer did not take the whole printout.
+bool Print(Program& p, const catalogue::Spread& spread);
 
 }  // namespace corvalet::print

@@ -11,19 +11,31 @@ struct Spread;
 
 namespace corvalet::spreads {
 
-enum MainChoice : std::int16_t {
-  kNothing = 0,
-  kQuit = 1,
-  kEscMain = 3,
-  kManual = 16,
-  kInfo = 17,
-  kMode = 18,
+// What a click on the main menu's own cells leaves in `choice`; the spreads'
+// and the lookup's choices are theirs in the spread table.
+enum class MainChoice : std::int16_t {
+  Nothing = 0,
+  Quit = 1,
+  EscMain = 3,
+  Info = 17,
+  Mode = 18,
 };
-enum BarChoice : std::int16_t { kBarEscMain = 14, kBarQuit = 15, kBarPrint = 16, kBarInfo = 17 };
+// What a click on a position menu's bar cells leaves in `choice`; a click on a
+// card leaves its position, 1..13.
+enum class BarChoice : std::int16_t { EscMain = 14, Quit = 15, Print = 16, Info = 17 };
+
+// The 16-bit value `choice` holds for a cell.
+constexpr std::int16_t choice_value(MainChoice choice) {
+  return static_cast<std::int16_t>(choice);
+}
+constexpr std::int16_t choice_value(BarChoice choice) {
+  return static_cast<std::int16_t>(choice);
+}
 
 struct MainHit {
-  std::int16_t choice = kNothing;
-  char spread_key = 0;  // the spread this cell starts, or 0
+  std::int16_t choice = choice_value(MainChoice::Nothing);
+  const catalogue::Spread* spread = nullptr;  // the spread this cell starts, or none
+  bool manual = false;                        // the lookup's cell
 };
 
 // The rectangles are tested in order and a later hit wins, as the menus do.

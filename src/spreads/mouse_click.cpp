@@ -6,14 +6,14 @@
 
 namespace corvalet::spreads {
 
-bool ClickStarted(Program& p) {
+bool click_started(Program& p) {
   const std::uint32_t presses = devices::left_presses(p);
   if (presses == p.state.presses_handled) return false;
   p.state.presses_handled = presses;
   return true;
 }
 
-void ForgetClicks(Program& p) {
+void forget_clicks(Program& p) {
   p.state.presses_handled = devices::left_presses(p);
 }
 

@@ -14,11 +14,11 @@ namespace corvalet::spreads {
 // bare state would let one click reveal a card and dismiss it at once, or
 // print on every pass. Counting presses also keeps a quick click that fell
 // between two reads.
-bool ClickStarted(Program& p);
+bool click_started(Program& p);
 
 // Drops the presses made while no mouse menu was waiting (during a page that
 // waits for a key, an animation, the lookup): they were clicks at a screen
 // that ignores clicks, not at the menu that comes back.
-void ForgetClicks(Program& p);
+void forget_clicks(Program& p);
 
 }  // namespace corvalet::spreads

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "spreads/mouse_menus.h"
 
+#include <optional>
+
+#include "catalogue/main_menu.h"
 #include "catalogue/spreads.h"
 #include "core/program.h"
 #include "deck/layouts.h"
@@ -34,7 +37,7 @@ std::optional<ScreenId> Escape(Program& p) {
   if (key != devices::kEsc) return std::nullopt;
   devices::cursor_off(p);
   screen::EraseMain(p);
-  screen::MaskMain(p);
+  screen::MaskMain(p, catalogue::main_bar());
   if (p.state.count == 1) {
     screen::EraseBoth(p);
     screen::Lady(p);
@@ -47,31 +50,31 @@ std::optional<ScreenId> Escape(Program& p) {
 
 }  // namespace
 
-ScreenId MMainOpts(Program& p) {
-  screen::DrawTitleLine(p);
+NextScreen MMainOpts(Program& p) {
+  screen::draw_title_line(p);
   p.state.count = 0;
-  ForgetClicks(p);
+  forget_clicks(p);
   for (;;) {
     if (p.pc.kbhit() && Escape2(p)) return ScreenId::End;
-    p.state.choice = kNothing;
+    p.state.choice = choice_value(MainChoice::Nothing);
     devices::cursor_on(p);
-    if (!ClickStarted(p)) continue;
+    if (!click_started(p)) continue;
     read_pointer(p);
     const MainHit hit = main_menu_hit(p.state.x, p.state.y);
     p.state.choice = hit.choice;
-    if (hit.spread_key)
-      return SpreadStart(p, *catalogue::spread_by_key(hit.spread_key), Mode::Mouse);
-    switch (hit.choice) {
-      case kQuit:
+    if (hit.spread) return start_spread(p, *hit.spread, InputMode::Mouse);
+    if (hit.manual) {
+      devices::cursor_off(p);
+      devices::switch_tune(p, catalogue::kManualEntry.tune);
+      return ScreenId::ManualLookup;
+    }
+    switch (static_cast<MainChoice>(hit.choice)) {
+      case MainChoice::Quit:
         return ScreenId::End;
-      case kManual:
-        devices::cursor_off(p);
-        devices::SwitchTune(p, catalogue::kManualTune);
-        return ScreenId::ManualLookup;
-      case kInfo:
-        ShowInfoPage(p, Mode::Mouse);
+      case MainChoice::Info:
+        show_info_page(p, InputMode::Mouse);
         break;
-      case kMode:
+      case MainChoice::Mode:
         devices::cursor_off(p);
         return ScreenId::MainKeyboard;
       default:  // "Esc Main" does nothing here
@@ -80,49 +83,44 @@ ScreenId MMainOpts(Program& p) {
   }
 }
 
-ScreenId MPositionOpts(Program& p) {
-  const catalogue::Spread* spread = catalogue::spread_by_opt(p.state.opt);
-  if (!spread) return MouseCheck(p);
+NextScreen mouse_position_menu(Program& p, const catalogue::Spread& spread) {
   devices::cursor_on(p);
   p.state.count = 0;
-  ForgetClicks(p);
+  forget_clicks(p);
   for (;;) {
     p.state.choice = 0;
     if (p.pc.kbhit()) {
       if (auto next = Escape(p)) return *next;
     }
-    if (!ClickStarted(p)) continue;
-    if (p.state.count == 1) {
-      // A click anywhere ends the card view.
-      if (auto next = Opt(p)) return *next;
-      continue;
-    }
+    if (!click_started(p)) continue;
+    // A click anywhere ends the card view.
+    if (p.state.count == 1) return Opt(p, spread, InputMode::Mouse);
     read_pointer(p);
-    p.state.choice = position_menu_hit(*spread, p.state.x, p.state.y);
+    p.state.choice = position_menu_hit(spread, p.state.x, p.state.y);
     const std::int16_t choice = p.state.choice;
-    if (choice >= 1 && choice <= spread->position_count()) {
+    if (choice >= 1 && choice <= spread.position_count()) {
       p.state.count = 1;
       devices::cursor_off(p);
       deck::PicIntN(p, choice);
-      DrawHeading(p, *spread, choice, Mode::Mouse);
+      draw_heading(p, spread, choice, InputMode::Mouse);
       continue;
     }
-    switch (choice) {
-      case kBarEscMain:
+    switch (static_cast<BarChoice>(choice)) {
+      case BarChoice::EscMain:
         devices::cursor_off(p);
         MainSet(p);
         return ScreenId::MainMouse;
-      case kBarQuit:
+      case BarChoice::Quit:
         return ScreenId::End;
-      case kBarPrint:
+      case BarChoice::Print:
         devices::cursor_off(p);
-        p.state.SendBack = spread->mouse_print_code();
-        if (auto next = print::CheckPrint(p)) return *next;
+        p.state.SendBack = spread.mouse.print_code;
+        if (auto next = print::CheckPrint(p, spread, InputMode::Mouse)) return *next;
         devices::cursor_on(p);
-        ForgetClicks(p);
+        forget_clicks(p);
         break;
-      case kBarInfo:
-        ShowHelpPage(p, *spread, Mode::Mouse);
+      case BarChoice::Info:
+        show_help_page(p, spread, InputMode::Mouse);
         break;
       default:
         break;

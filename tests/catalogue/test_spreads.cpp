@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/main_menu.h"
 #include "catalogue/spreads.h"
 #include "support/harness.h"
 #include "support/known_deals.h"
@@ -176,15 +177,15 @@ void PrintTo(const Expected& e, std::ostream* out) {
   *out << "spread " << e.key << " (" << e.prefix << ")";
 }
 
-std::string Key(char upper) {
+std::string key_line(char upper) {
   return std::string("key ") + static_cast<char>(upper - 'A' + 'a') + "\n";
 }
 
-std::vector<std::string> StartTune(int tune) {
+std::vector<std::string> start_lines(int tune) {
   return {"MUSIC /Q /STOP", "MUSIC /Q /START:" + std::to_string(tune)};
 }
 
-std::vector<std::string> After(const std::vector<std::string>& lines, std::size_t first) {
+std::vector<std::string> lines_after(const std::vector<std::string>& lines, std::size_t first) {
   return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(first, lines.size())), lines.end()};
 }
 
@@ -195,41 +196,35 @@ TEST_P(EverySpread, CatalogueHoldsItsKeyCodesTuneAndPositions) {
   const Spread* s = spread_by_key(e.key);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->key, e.key);
-  EXPECT_EQ(s->prefix, e.prefix);
-  EXPECT_EQ(s->main_label, e.main_label);
-  EXPECT_EQ(s->bar_title, e.bar_title);
-  EXPECT_EQ(s->opt, e.opt_keyboard);
-  EXPECT_EQ(s->mouse_opt(), e.opt_mouse);
+  EXPECT_EQ(s->main_cell.label, e.main_label);
+  EXPECT_NE(spread_bar(*s)[3].find(e.bar_title), std::string::npos) << "the bar's title row";
+  EXPECT_EQ(s->keyboard.opt, e.opt_keyboard);
+  EXPECT_EQ(s->mouse.opt, e.opt_mouse);
   EXPECT_EQ(s->pattern, e.pattern);
   EXPECT_EQ(s->tune, e.tune);
-  EXPECT_EQ(s->print_code, e.print_keyboard);
-  EXPECT_EQ(s->mouse_print_code(), e.print_mouse);
+  EXPECT_EQ(s->keyboard.print_code, e.print_keyboard);
+  EXPECT_EQ(s->mouse.print_code, e.print_mouse);
   EXPECT_EQ(s->position_count(), e.positions);
-  // Every code finds this spread and no other.
-  EXPECT_EQ(spread_by_opt(e.opt_keyboard), s);
-  EXPECT_EQ(spread_by_opt(e.opt_mouse), s);
-  EXPECT_EQ(spread_by_pattern(e.pattern), s);
-  EXPECT_EQ(spread_by_print_code(e.print_keyboard), s);
-  EXPECT_EQ(spread_by_print_code(e.print_mouse), s);
+  EXPECT_EQ(static_cast<int>(s->layout.size()), e.positions) << "one card back a position";
 }
 
 TEST_P(EverySpread, AKeyboardReadingStoresItsCodesPlaysItsTuneAndHasItsPositions) {
   const Expected& e = GetParam();
   const auto& deal = testing::known_deal(1000000);
-  const std::string start = "key x\n" + Key(e.key);
+  const std::string start = "key x\n" + key_line(e.key);
   testing::RunOptions options;
   options.printer = testing::recording_printer(std::make_shared<testing::PrinterLog>());
   const auto printed = testing::run_script(start + "key p\n", std::move(options));
   EXPECT_EQ(printed.state.opt, e.opt_keyboard);
   EXPECT_EQ(printed.state.pattern, e.pattern);
   EXPECT_EQ(printed.state.SendBack, e.print_keyboard);
-  EXPECT_EQ(After(printed.music, 1), StartTune(e.tune)) << "after the title's tune";
+  EXPECT_EQ(lines_after(printed.music, 1), start_lines(e.tune)) << "after the title's tune";
 
   // The last position's key reveals its card; the key after it means nothing.
   const char last = static_cast<char>('A' + e.positions - 1);
-  EXPECT_EQ(testing::run_script(start + Key(last)).state.CardNo, deal.cards[e.positions - 1]);
+  EXPECT_EQ(testing::run_script(start + key_line(last)).state.CardNo, deal.cards[e.positions - 1]);
   if (e.positions < 13) {
-    EXPECT_EQ(testing::run_script(start + Key(static_cast<char>(last + 1))).state.CardNo, 0);
+    EXPECT_EQ(testing::run_script(start + key_line(static_cast<char>(last + 1))).state.CardNo, 0);
   }
 }
 
@@ -244,7 +239,7 @@ TEST_P(EverySpread, AMouseReadingStoresTheMouseCodes) {
   EXPECT_EQ(r.state.opt, e.opt_mouse);
   EXPECT_EQ(r.state.pattern, e.pattern);
   EXPECT_EQ(r.state.SendBack, e.print_mouse);
-  EXPECT_EQ(After(r.music, 1), StartTune(e.tune)) << "after the title's tune";
+  EXPECT_EQ(lines_after(r.music, 1), start_lines(e.tune)) << "after the title's tune";
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, EverySpread, ::testing::ValuesIn(kExpected),
@@ -258,18 +253,36 @@ TEST(Catalogue, HoldsTheElevenSpreadsInMainMenuOrder) {
     EXPECT_EQ(kSpreadTable[i].key, kExpected[i].key) << "entry " << i;
 }
 
-TEST(Catalogue, NoSpreadAnswersToTheManualKeyOrToCodesOutOfRange) {
+TEST(Catalogue, TheManualKeyIsTheLookupsAlone) {
   EXPECT_EQ(spread_by_key('L'), nullptr);
-  EXPECT_EQ(kManualTune, 7);
-  for (int code : {0, 12, 22, 34, -1}) EXPECT_EQ(spread_by_opt(code), nullptr) << code;
-  for (int code : {0, 23, -1}) EXPECT_EQ(spread_by_print_code(code), nullptr) << code;
-  for (int code : {0, 12, -1}) EXPECT_EQ(spread_by_pattern(code), nullptr) << code;
+  EXPECT_EQ(kManualEntry.key, 'L');
+  EXPECT_EQ(kManualEntry.tune, 7);
+  for (int key : {int{'Q'}, int{'W'}, int{'Z'}, int{'M'}, int{'a'}, 0, 27})
+    EXPECT_EQ(spread_by_key(key), nullptr) << key;
+}
+
+// The main bar's lines of cells are drawn from the table's rows.
+TEST(Catalogue, TheMainBarIsAsQuoted) {
+  const char* const quoted[] = {
+      "╔═════════╦══════════════════════════════════════════════════════════╦═════════╗",
+      "║ Q. Quit ║                                                          ║ Esc Main║",
+      "╠═════════╬══════════════════════════════════════════════════════════╬═════════╣",
+      "║ W. Mouse║                  Card Spread Selection Menu              ║ Z. Info ║",
+      "╠═════════╩═╦═══════════╦═════════════════╦═══════════╦══════════╦═══╩═════════╣",
+      "║ A. Star   ║ B. Celtic ║ C. Quest & Ans  ║ D. Daily  ║ E. 3 PPF ║ F. Classic  ║",
+      "╠═══════════╬═══════════╬═════════════════╬═══════════╬══════════╬═════════════╣",
+      "║ G. Planet ║ H. French ║ I. Consequences ║ J. Weekly ║ K. 9 PPF ║ L. Manual   ║",
+      "╚═══════════╩═══════════╩═════════════════╩═══════════╩══════════╩═════════════╝",
+  };
+  for (int i = 0; i < screen::kBarRows; ++i)
+    EXPECT_EQ(main_bar()[static_cast<std::size_t>(i)], screen::to_cp437(quoted[i])) << "row " << i;
 }
 
 TEST(Catalogue, EveryBarRowIsEightyCharacters) {
   for (const auto& s : kSpreadTable)
-    for (const auto& row : spread_bar(s)) EXPECT_EQ(row.size(), 80u) << s.prefix;
+    for (const auto& row : spread_bar(s)) EXPECT_EQ(row.size(), 80u) << s.key;
   for (const auto& row : manual_bar()) EXPECT_EQ(row.size(), 80u);
+  for (const auto& row : main_bar()) EXPECT_EQ(row.size(), 80u);
 }
 
 }  // namespace

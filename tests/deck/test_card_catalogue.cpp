@@ -25,38 +25,38 @@ constexpr std::size_t kMaxPrintLine = 77;
 constexpr std::string_view kLineEnd = "\n\r";
 constexpr std::string_view kBlankLineEnd = "\n\n\r";
 
-bool HasSubtitle(int n) {
+bool has_subtitle(int n) {
   return n != 22 && n != 33;
 }
-std::size_t PanelIndent(int n) {
+std::size_t panel_indent(int n) {
   return n <= 9 ? 3 : 4;
 }
-std::size_t PrintIndent(int n) {
+std::size_t print_indent(int n) {
   return n <= 9 ? 16 : 17;
 }
 
-bool HasLower(std::string_view s) {
+bool has_lower(std::string_view s) {
   return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::islower(c); });
 }
-bool HasUpper(std::string_view s) {
+bool has_upper(std::string_view s) {
   return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::isupper(c); });
 }
-bool Printable(std::string_view s) {
+bool printable(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7f; });
 }
-std::string Upper(std::string_view s) {
+std::string to_upper(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
 }
-bool EndsWith(std::string_view s, std::string_view end) {
+bool ends_with(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 // The text of a print line before its line end ("\n\r" or "\n\n\r").
-std::string_view Body(std::string_view line) {
+std::string_view line_body(std::string_view line) {
   return line.substr(0, line.find('\n'));
 }
-std::vector<std::string_view> Split(std::string_view s, std::string_view sep) {
+std::vector<std::string_view> split(std::string_view s, std::string_view sep) {
   std::vector<std::string_view> parts;
   for (std::size_t pos; (pos = s.find(sep)) != std::string_view::npos;) {
     parts.push_back(s.substr(0, pos));
@@ -65,43 +65,43 @@ std::vector<std::string_view> Split(std::string_view s, std::string_view sep) {
   parts.push_back(s);
   return parts;
 }
-std::vector<std::string_view> Words(std::string_view s) {
+std::vector<std::string_view> words_of(std::string_view s) {
   std::vector<std::string_view> words;
-  for (std::string_view w : Split(s, " "))
+  for (std::string_view w : split(s, " "))
     if (!w.empty()) words.push_back(w);
   return words;
 }
 
 // The panel name: the title after its number and two spaces.
-std::string_view PanelName(const CardRecord& card) {
+std::string_view panel_name(const CardRecord& card) {
   std::string_view title = card.title;
   return title.substr(title.find("  ") + 2);
 }
 // The print name: between "Card Number n - " and its trailing blank.
-std::string_view PrintName(const CardRecord& card) {
-  std::string_view body = Body(card.print_name);
+std::string_view printed_name(const CardRecord& card) {
+  std::string_view body = line_body(card.print_name);
   std::string prefix = "Card Number " + std::to_string(card.number) + " - ";
   body.remove_prefix(std::min(prefix.size(), body.size()));
   if (!body.empty()) body.remove_suffix(1);
   return body;
 }
-std::string_view PrintSubtitle(const CardRecord& card) {
-  std::string_view body = Body(card.print_subtitle);
-  body.remove_prefix(std::min(PrintIndent(card.number), body.size()));
+std::string_view printed_subtitle(const CardRecord& card) {
+  std::string_view body = line_body(card.print_subtitle);
+  body.remove_prefix(std::min(print_indent(card.number), body.size()));
   if (!body.empty()) body.remove_suffix(1);
   return body;
 }
 
 // The five phrases of a print line pair, without label, separators and ends.
-std::vector<std::string_view> PrintPhrases(const std::array<std::string_view, 2>& lines,
-                                           std::string_view label) {
-  std::string_view first = Body(lines[0]);
-  std::string_view second = Body(lines[1]);
+std::vector<std::string_view> printed_phrases(const std::array<std::string_view, 2>& lines,
+                                              std::string_view label) {
+  std::string_view first = line_body(lines[0]);
+  std::string_view second = line_body(lines[1]);
   first.remove_prefix(std::min(label.size(), first.size()));
   if (first.size() >= 2) first.remove_suffix(2);  // ", "
   if (!second.empty()) second.remove_suffix(1);   // " "
-  std::vector<std::string_view> phrases = Split(first, ", ");
-  for (std::string_view p : Split(second, ", ")) phrases.push_back(p);
+  std::vector<std::string_view> phrases = split(first, ", ");
+  for (std::string_view p : split(second, ", ")) phrases.push_back(p);
   return phrases;
 }
 
@@ -125,35 +125,35 @@ TEST_P(EveryCard, TitleIsNumberTwoSpacesMixedCaseName) {
   ASSERT_FALSE(name.empty());
   EXPECT_NE(name.front(), ' ') << title;
   EXPECT_NE(name.back(), ' ') << title;
-  EXPECT_TRUE(HasUpper(name) && HasLower(name)) << title;
-  EXPECT_TRUE(Printable(title)) << title;
+  EXPECT_TRUE(has_upper(name) && has_lower(name)) << title;
+  EXPECT_TRUE(printable(title)) << title;
 }
 
 TEST_P(EveryCard, SubtitleIndentLengthAndAbsence) {
   std::string_view sub = card().subtitle;
-  if (!HasSubtitle(n())) {
+  if (!has_subtitle(n())) {
     EXPECT_TRUE(sub.empty()) << sub;
     return;
   }
-  std::size_t indent = PanelIndent(n());
+  std::size_t indent = panel_indent(n());
   EXPECT_LE(sub.size(), kMaxSubtitle) << sub;
   ASSERT_GT(sub.size(), indent) << sub;
   EXPECT_EQ(sub.find_first_not_of(' '), indent) << "'" << sub << "'";
   EXPECT_NE(sub.back(), ' ') << sub;
   std::string_view text = sub.substr(indent);
-  EXPECT_TRUE(HasUpper(text) && HasLower(text)) << sub;
-  EXPECT_TRUE(Printable(sub)) << sub;
+  EXPECT_TRUE(has_upper(text) && has_lower(text)) << sub;
+  EXPECT_TRUE(printable(sub)) << sub;
 }
 
-void CheckPhrases(const std::array<std::string_view, kPhrases>& phrases, int n) {
+void check_phrases(const std::array<std::string_view, kPhrases>& phrases, int n) {
   for (std::string_view p : phrases) {
     SCOPED_TRACE("card " + std::to_string(n) + " phrase '" + std::string(p) + "'");
     EXPECT_FALSE(p.empty());
     EXPECT_LE(p.size(), kMaxPhrase);
     EXPECT_LE(kLabelColumn + p.size(), kMaxPanelLine);
-    EXPECT_FALSE(HasLower(p));
-    EXPECT_TRUE(HasUpper(p));
-    EXPECT_TRUE(Printable(p));
+    EXPECT_FALSE(has_lower(p));
+    EXPECT_TRUE(has_upper(p));
+    EXPECT_TRUE(printable(p));
     EXPECT_EQ(p.find(','), std::string_view::npos);  // the print lines use ", " between phrases
     if (!p.empty()) {
       EXPECT_NE(p.front(), ' ');
@@ -163,8 +163,8 @@ void CheckPhrases(const std::array<std::string_view, kPhrases>& phrases, int n) 
 }
 
 TEST_P(EveryCard, PanelPhrasesUpperCaseAndShort) {
-  CheckPhrases(card().attributes, n());
-  CheckPhrases(card().challenges, n());
+  check_phrases(card().attributes, n());
+  check_phrases(card().challenges, n());
 }
 
 TEST_P(EveryCard, ChallengeLabel) {
@@ -176,49 +176,49 @@ TEST_P(EveryCard, PrintNameLine) {
   std::string_view line = card().print_name;
   std::string prefix = "Card Number " + std::to_string(n()) + " - ";
   ASSERT_TRUE(line.starts_with(prefix)) << line;
-  std::string_view end = HasSubtitle(n()) ? " \n\r" : " \n\n\r";
-  ASSERT_TRUE(EndsWith(line, end)) << line;
-  EXPECT_EQ(line.size(), Body(line).size() + end.size() - 1);  // nothing after the line end
-  std::string_view name = PrintName(card());
+  std::string_view end = has_subtitle(n()) ? " \n\r" : " \n\n\r";
+  ASSERT_TRUE(ends_with(line, end)) << line;
+  EXPECT_EQ(line.size(), line_body(line).size() + end.size() - 1);  // nothing after the line end
+  std::string_view name = printed_name(card());
   ASSERT_FALSE(name.empty());
   EXPECT_NE(name.back(), ' ');
-  EXPECT_FALSE(HasLower(name)) << line;
-  EXPECT_TRUE(Printable(Body(line)));
-  EXPECT_LE(Body(line).size(), kMaxPrintLine);
+  EXPECT_FALSE(has_lower(name)) << line;
+  EXPECT_TRUE(printable(line_body(line)));
+  EXPECT_LE(line_body(line).size(), kMaxPrintLine);
 }
 
 TEST_P(EveryCard, PrintSubtitleLine) {
   std::string_view line = card().print_subtitle;
-  if (!HasSubtitle(n())) {
+  if (!has_subtitle(n())) {
     EXPECT_TRUE(line.empty()) << line;
     return;
   }
-  ASSERT_TRUE(EndsWith(line, " \n\n\r")) << line;
-  EXPECT_EQ(line.size(), Body(line).size() + kBlankLineEnd.size());
-  EXPECT_EQ(Body(line).find_first_not_of(' '), PrintIndent(n())) << line;
-  std::string_view text = PrintSubtitle(card());
+  ASSERT_TRUE(ends_with(line, " \n\n\r")) << line;
+  EXPECT_EQ(line.size(), line_body(line).size() + kBlankLineEnd.size());
+  EXPECT_EQ(line_body(line).find_first_not_of(' '), print_indent(n())) << line;
+  std::string_view text = printed_subtitle(card());
   ASSERT_FALSE(text.empty());
   EXPECT_NE(text.back(), ' ');
-  EXPECT_FALSE(HasLower(text)) << line;
-  EXPECT_TRUE(HasUpper(text)) << line;
-  EXPECT_TRUE(Printable(Body(line)));
-  EXPECT_LE(Body(line).size(), kMaxPrintLine);
+  EXPECT_FALSE(has_lower(text)) << line;
+  EXPECT_TRUE(has_upper(text)) << line;
+  EXPECT_TRUE(printable(line_body(line)));
+  EXPECT_LE(line_body(line).size(), kMaxPrintLine);
 }
 
-void CheckPrintPair(const std::array<std::string_view, 2>& lines, std::string_view label, int n) {
+void check_print_pair(const std::array<std::string_view, 2>& lines, std::string_view label, int n) {
   SCOPED_TRACE("card " + std::to_string(n) + " " + std::string(label));
   EXPECT_TRUE(lines[0].starts_with(label)) << lines[0];
-  ASSERT_TRUE(EndsWith(lines[0], ", \n\r")) << lines[0];
-  ASSERT_TRUE(EndsWith(lines[1], " \n\n\r")) << lines[1];
-  EXPECT_EQ(lines[0].size(), Body(lines[0]).size() + kLineEnd.size());
-  EXPECT_EQ(lines[1].size(), Body(lines[1]).size() + kBlankLineEnd.size());
-  EXPECT_FALSE(EndsWith(lines[1], ", \n\n\r")) << lines[1];
+  ASSERT_TRUE(ends_with(lines[0], ", \n\r")) << lines[0];
+  ASSERT_TRUE(ends_with(lines[1], " \n\n\r")) << lines[1];
+  EXPECT_EQ(lines[0].size(), line_body(lines[0]).size() + kLineEnd.size());
+  EXPECT_EQ(lines[1].size(), line_body(lines[1]).size() + kBlankLineEnd.size());
+  EXPECT_FALSE(ends_with(lines[1], ", \n\n\r")) << lines[1];
   for (std::string_view line : lines) {
-    EXPECT_LE(Body(line).size(), kMaxPrintLine) << line;
-    EXPECT_TRUE(Printable(Body(line))) << line;
-    EXPECT_FALSE(HasLower(line)) << line;
+    EXPECT_LE(line_body(line).size(), kMaxPrintLine) << line;
+    EXPECT_TRUE(printable(line_body(line))) << line;
+    EXPECT_FALSE(has_lower(line)) << line;
   }
-  std::vector<std::string_view> phrases = PrintPhrases(lines, label);
+  std::vector<std::string_view> phrases = printed_phrases(lines, label);
   ASSERT_EQ(phrases.size(), static_cast<std::size_t>(kPhrases));
   for (std::string_view p : phrases) {
     EXPECT_FALSE(p.empty());
@@ -230,11 +230,11 @@ void CheckPrintPair(const std::array<std::string_view, 2>& lines, std::string_vi
 }
 
 TEST_P(EveryCard, PrintAttributeLines) {
-  CheckPrintPair(card().print_attributes, "ATTRIBUTES: ", n());
+  check_print_pair(card().print_attributes, "ATTRIBUTES: ", n());
 }
 
 TEST_P(EveryCard, PrintChallengeLinesAllSpelledChallanges) {
-  CheckPrintPair(card().print_challenges, "CHALLANGES: ", n());
+  check_print_pair(card().print_challenges, "CHALLANGES: ", n());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCards, EveryCard, ::testing::Range(1, kCards + 1),
@@ -268,7 +268,7 @@ TEST(CardCatalogue, CardsWithoutSubtitle) {
     const CardRecord& card = kCardCatalogue[n - 1];
     EXPECT_TRUE(card.subtitle.empty()) << n;
     EXPECT_TRUE(card.print_subtitle.empty()) << n;
-    EXPECT_TRUE(EndsWith(card.print_name, " \n\n\r")) << n;
+    EXPECT_TRUE(ends_with(card.print_name, " \n\n\r")) << n;
   }
 }
 
@@ -279,13 +279,13 @@ TEST(CardCatalogue, PrintNamesAndSubtitlesFollowThePanel) {
   int names_differ = 0;
   int subtitles_differ = 0;
   for (const CardRecord& card : kCardCatalogue) {
-    if (PrintName(card) != Upper(PanelName(card))) ++names_differ;
-    if (!HasSubtitle(card.number)) continue;
-    std::string panel = Upper(card.subtitle.substr(PanelIndent(card.number)));
-    std::string_view print = PrintSubtitle(card);
+    if (printed_name(card) != to_upper(panel_name(card))) ++names_differ;
+    if (!has_subtitle(card.number)) continue;
+    std::string panel = to_upper(card.subtitle.substr(panel_indent(card.number)));
+    std::string_view print = printed_subtitle(card);
     if (print == panel) continue;
     ++subtitles_differ;
-    std::vector<std::string_view> a = Words(panel), b = Words(print);
+    std::vector<std::string_view> a = words_of(panel), b = words_of(print);
     ASSERT_EQ(a.size(), b.size()) << card.number;
     int words_differ = 0;
     for (std::size_t i = 0; i < a.size(); ++i) words_differ += a[i] != b[i];
@@ -298,8 +298,10 @@ TEST(CardCatalogue, PrintNamesAndSubtitlesFollowThePanel) {
 TEST(CardCatalogue, PrintPhrasesDifferFromPanelOnMostCards) {
   int differ = 0;
   for (const CardRecord& card : kCardCatalogue) {
-    std::vector<std::string_view> attributes = PrintPhrases(card.print_attributes, "ATTRIBUTES: ");
-    std::vector<std::string_view> challenges = PrintPhrases(card.print_challenges, "CHALLANGES: ");
+    std::vector<std::string_view> attributes =
+        printed_phrases(card.print_attributes, "ATTRIBUTES: ");
+    std::vector<std::string_view> challenges =
+        printed_phrases(card.print_challenges, "CHALLANGES: ");
     bool same = std::equal(attributes.begin(), attributes.end(), card.attributes.begin(),
                            card.attributes.end()) &&
                 std::equal(challenges.begin(), challenges.end(), card.challenges.begin(),
@@ -312,14 +314,15 @@ TEST(CardCatalogue, PrintPhrasesDifferFromPanelOnMostCards) {
 // Everything a card shows or prints, upper case, one phrase to an entry: a
 // print line is cut at its label and separators so that no two phrases run
 // together.
-std::vector<std::string> CardTexts(const CardRecord& card) {
-  std::vector<std::string> texts = {Upper(PanelName(card)), Upper(card.subtitle),
-                                    std::string(PrintName(card)), std::string(PrintSubtitle(card))};
+std::vector<std::string> card_texts(const CardRecord& card) {
+  std::vector<std::string> texts = {to_upper(panel_name(card)), to_upper(card.subtitle),
+                                    std::string(printed_name(card)),
+                                    std::string(printed_subtitle(card))};
   for (std::string_view p : card.attributes) texts.emplace_back(p);
   for (std::string_view p : card.challenges) texts.emplace_back(p);
-  for (std::string_view p : PrintPhrases(card.print_attributes, "ATTRIBUTES: "))
+  for (std::string_view p : printed_phrases(card.print_attributes, "ATTRIBUTES: "))
     texts.emplace_back(p);
-  for (std::string_view p : PrintPhrases(card.print_challenges, "CHALLANGES: "))
+  for (std::string_view p : printed_phrases(card.print_challenges, "CHALLANGES: "))
     texts.emplace_back(p);
   return texts;
 }
@@ -337,7 +340,7 @@ TEST(CardCatalogue, OneSpellingOnScreenAndOnPaper) {
       {"NAIVETY", "NAIVETE"},        {"COLOUR", "COLOR"},     {"FAVOUR", "FAVOR"},
   };
   for (const CardRecord& card : kCardCatalogue) {
-    for (const std::string& text : CardTexts(card)) {
+    for (const std::string& text : card_texts(card)) {
       for (const Pair& pair : pairs) {
         EXPECT_EQ(text.find(pair.american), std::string::npos)
             << "card " << card.number << " '" << text << "' spells " << pair.british << " as "
@@ -353,8 +356,8 @@ TEST(CardCatalogue, OneSpellingOnScreenAndOnPaper) {
 TEST(CardCatalogue, CompoundsWrittenOneWay) {
   std::map<std::string, std::set<std::string>> forms;  // letters only -> as written
   for (const CardRecord& card : kCardCatalogue) {
-    for (const std::string& text : CardTexts(card)) {
-      std::vector<std::string_view> words = Words(text);
+    for (const std::string& text : card_texts(card)) {
+      std::vector<std::string_view> words = words_of(text);
       for (std::size_t i = 0; i < words.size(); ++i) {
         std::string word(words[i]);
         std::string joined = word;
@@ -388,7 +391,7 @@ TEST(CardCatalogue, CompoundsWrittenOneWay) {
 TEST(CardCatalogue, NamesAndPhrasesAreDistinct) {
   std::set<std::string_view> names, phrases;
   for (const CardRecord& card : kCardCatalogue) {
-    EXPECT_TRUE(names.insert(PanelName(card)).second) << PanelName(card);
+    EXPECT_TRUE(names.insert(panel_name(card)).second) << panel_name(card);
     for (std::string_view p : card.attributes) EXPECT_TRUE(phrases.insert(p).second) << p;
     for (std::string_view p : card.challenges) EXPECT_TRUE(phrases.insert(p).second) << p;
   }

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "deck/layouts.h"
 #include "platform/put_image.h"
 #include "platform/surface.h"
+#include "support/hooked_backend.h"
 #include "support/machine.h"
 
 namespace corvalet::deck {
@@ -30,15 +32,15 @@ constexpr int kBackground = 9;  // neither black, the bars' colour, nor green, t
 // Colours of the test's card back: never the background, black or green.
 constexpr std::array<std::uint8_t, 13> kBackColours = {1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15};
 
-int BackPixel(int x, int y) {
+int back_pixel(int x, int y) {
   return kBackColours[static_cast<std::size_t>(x + 3 * y) % kBackColours.size()];
 }
 
-std::vector<std::uint8_t> BackIndices() {
+std::vector<std::uint8_t> back_indices() {
   std::vector<std::uint8_t> indices;
   for (int y = 0; y < kBackHeight; ++y)
     for (int x = 0; x < kBackWidth; ++x)
-      indices.push_back(static_cast<std::uint8_t>(BackPixel(x, y)));
+      indices.push_back(static_cast<std::uint8_t>(back_pixel(x, y)));
   return indices;
 }
 
@@ -64,7 +66,7 @@ struct Layout {
 };
 
 // Card back, black bar and letter of every position, in drawing order.
-const std::vector<Layout>& Layouts() {
+const std::vector<Layout>& all_layouts() {
   static const std::vector<Layout> layouts = {
       {1,
        {{'B', {360, 100}, Rect{360, 192, 427, 194}, {350, 100}},
@@ -164,7 +166,7 @@ void PrintTo(const Layout& layout, std::ostream* out) {
 }
 
 // The screen every drawing starts from: one colour that none of them uses.
-void FillBackground(platform::Surface& s) {
+void fill_background(platform::Surface& s) {
   s.setfillstyle(platform::FillPattern::Solid, kBackground);
   s.bar(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1);
 }
@@ -173,11 +175,11 @@ void FillBackground(platform::Surface& s) {
 struct Drawing {
   Drawing() {
     s.init_mode();
-    FillBackground(s);
+    fill_background(s);
   }
   void back(Point at) {
     for (int y = 0; y < kBackHeight; ++y)
-      for (int x = 0; x < kBackWidth; ++x) s.putpixel(at.x + x, at.y + y, BackPixel(x, y));
+      for (int x = 0; x < kBackWidth; ++x) s.putpixel(at.x + x, at.y + y, back_pixel(x, y));
   }
   void black(const Rect& r) {
     for (int y = r.top; y <= r.bottom; ++y)
@@ -195,14 +197,14 @@ struct Screen {
   explicit Screen(std::unique_ptr<platform::Backend> backend = testing::script_backend(""))
       : machine({.music = false}, std::move(backend)) {
     machine.gfx().init_mode();
-    FillBackground(machine.gfx());
-    machine.state().buffer2 = platform::encode_put(kBackWidth, kBackHeight, BackIndices());
+    fill_background(machine.gfx());
+    machine.state().buffer2 = platform::encode_put(kBackWidth, kBackHeight, back_indices());
   }
   testing::Machine machine;
 };
 
 // Where two screens first differ, and in how many pixels; empty when they do not.
-std::string Difference(std::span<const std::uint8_t> got, std::span<const std::uint8_t> want) {
+std::string difference(std::span<const std::uint8_t> got, std::span<const std::uint8_t> want) {
   std::size_t count = 0;
   std::ostringstream first;
   for (std::size_t i = 0; i < want.size(); ++i) {
@@ -213,6 +215,14 @@ std::string Difference(std::span<const std::uint8_t> got, std::span<const std::u
   }
   if (count == 0) return "";
   return std::to_string(count) + " pixels differ, " + first.str();
+}
+
+// The layout a spread's row names beside this `pattern` code; none for a code
+// no spread has.
+deck::Layout layout_of(int pattern) {
+  for (const auto& s : catalogue::spreads())
+    if (s.pattern == pattern) return s.layout;
+  return {};
 }
 
 class FaceDown : public ::testing::TestWithParam<Layout> {};
@@ -229,10 +239,9 @@ TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
 
   Screen screen;
   const int colour_before = screen.machine.gfx().getcolor();
-  screen.machine.state().pattern = layout.code;
-  Pattern(screen.machine.program());
+  Pattern(screen.machine.program(), layout_of(layout.code));
 
-  EXPECT_EQ(Difference(screen.machine.gfx().pixels(), want.s.pixels()), "");
+  EXPECT_EQ(difference(screen.machine.gfx().pixels(), want.s.pixels()), "");
   if (layout.backs.empty()) {
     EXPECT_EQ(screen.machine.gfx().getcolor(), colour_before);
   } else {
@@ -243,54 +252,48 @@ TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
   }
 }
 
-TEST(LayoutTable, OnlyCodesOneToElevenHaveOneEachWithItsSpreadsPositions) {
-  for (int code : {0, 12, -1}) EXPECT_TRUE(layout(code).empty());
-  EXPECT_EQ(layout(4).size(), 1u);
-  for (const auto& s : catalogue::kSpreadTable)
-    EXPECT_EQ(static_cast<int>(layout(s.pattern).size()), s.position_count()) << s.prefix;
+TEST(LayoutTable, EverySpreadHasAPatternCodeOfItsOwnAndOneCardBackAPosition) {
+  std::set<int> codes;
+  for (const auto& s : catalogue::spreads()) {
+    EXPECT_TRUE(codes.insert(s.pattern).second) << s.key;
+    EXPECT_EQ(static_cast<int>(s.layout.size()), s.position_count()) << s.key;
+  }
+  EXPECT_EQ(codes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(layout_of(4).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, FaceDown, ::testing::ValuesIn(Layouts()),
+INSTANTIATE_TEST_SUITE_P(Layouts, FaceDown, ::testing::ValuesIn(all_layouts()),
                          [](const auto& param_info) {
                            const int code = param_info.param.code;
                            return code < 0 ? std::string("CodeMinus1")
                                            : "Code" + std::to_string(code);
                          });
 
-// The headless backend, keeping every frame shown and every pause made.
-class Recording final : public platform::Backend {
- public:
-  struct Frame {
-    std::uint64_t at_ms = 0;
-    std::vector<std::uint8_t> pixels;
-  };
-  struct Pause {
-    std::uint64_t at_ms = 0;
-    int duration_ms = 0;
-  };
-
-  Recording(std::unique_ptr<platform::Backend> inner, std::vector<Frame>& frames,
-            std::vector<Pause>& pauses)
-      : inner_(std::move(inner)), frames_(frames), pauses_(pauses) {}
-  void present(const platform::Surface& s) override {
-    frames_.push_back({inner_->now_ms(), {s.pixels().begin(), s.pixels().end()}});
-    inner_->present(s);
-  }
-  void poll(platform::InputSink& sink, int max_wait_ms) override {
-    inner_->poll(sink, max_wait_ms);
-  }
-  void pause(platform::InputSink& sink, int duration_ms) override {
-    pauses_.push_back({inner_->now_ms(), duration_ms});
-    inner_->pause(sink, duration_ms);
-  }
-  void set_cursor_visible(bool visible) override { inner_->set_cursor_visible(visible); }
-  std::uint64_t now_ms() override { return inner_->now_ms(); }
-
- private:
-  std::unique_ptr<platform::Backend> inner_;
-  std::vector<Frame>& frames_;
-  std::vector<Pause>& pauses_;
+struct ShownFrame {
+  std::uint64_t at_ms = 0;
+  std::vector<std::uint8_t> pixels;
 };
+struct PauseMade {
+  std::uint64_t at_ms = 0;
+  int duration_ms = 0;
+};
+
+// The headless backend, keeping every frame shown and every pause made.
+std::unique_ptr<platform::Backend> recording(std::vector<ShownFrame>& frames,
+                                             std::vector<PauseMade>& pauses) {
+  return testing::hooked(
+      testing::script_backend(""),
+      {.present =
+           [&frames](platform::Backend& inner, const platform::Surface& s) {
+             frames.push_back({inner.now_ms(), {s.pixels().begin(), s.pixels().end()}});
+             inner.present(s);
+           },
+       .pause =
+           [&pauses](platform::Backend& inner, platform::InputSink& sink, int duration_ms) {
+             pauses.push_back({inner.now_ms(), duration_ms});
+             inner.pause(sink, duration_ms);
+           }});
+}
 
 TEST(ShuffleAnimation, NineteenFramesAHundredMillisecondsApartThenTheTextAreaErased) {
   // Left edge of each frame's card back and right end of the bar under it.
@@ -302,9 +305,9 @@ TEST(ShuffleAnimation, NineteenFramesAHundredMillisecondsApartThenTheTextAreaEra
   for (int x = 225; x <= 545; x += 20) expected.push_back({x, x + 77});
   ASSERT_EQ(expected.size(), 19u);
 
-  std::vector<Recording::Frame> frames;
-  std::vector<Recording::Pause> pauses;
-  Screen screen(std::make_unique<Recording>(testing::script_backend(""), frames, pauses));
+  std::vector<ShownFrame> frames;
+  std::vector<PauseMade> pauses;
+  Screen screen(recording(frames, pauses));
   testing::Machine& machine = screen.machine;
   const std::uint64_t start_ms = machine.pc().backend().now_ms();
   Circle(machine.program());
@@ -317,14 +320,14 @@ TEST(ShuffleAnimation, NineteenFramesAHundredMillisecondsApartThenTheTextAreaEra
     want.black({expected[k].x, 310, expected[k].bar_right, 310});
     const std::uint64_t at_ms = start_ms + 100 * k;
     EXPECT_EQ(frames[k].at_ms, at_ms) << "frame " << k;
-    EXPECT_EQ(Difference(frames[k].pixels, want.s.pixels()), "") << "frame " << k;
+    EXPECT_EQ(difference(frames[k].pixels, want.s.pixels()), "") << "frame " << k;
     EXPECT_EQ(pauses[k].at_ms, at_ms) << "frame " << k;
     EXPECT_EQ(pauses[k].duration_ms, 100) << "frame " << k;
   }
   EXPECT_EQ(machine.pc().backend().now_ms(), start_ms + 1900);
 
   want.black({193, 71, 634, 475});
-  EXPECT_EQ(Difference(machine.gfx().pixels(), want.s.pixels()), "") << "after the last frame";
+  EXPECT_EQ(difference(machine.gfx().pixels(), want.s.pixels()), "") << "after the last frame";
   EXPECT_EQ(machine.gfx().fill_pattern(), platform::FillPattern::Solid);
   EXPECT_EQ(machine.gfx().fill_colour(), 0);
 }

@@ -17,7 +17,7 @@ namespace {
 using testing::KnownDeal;
 using testing::Machine;
 
-State DealAt(std::int64_t clock_s) {
+State deal_at(std::int64_t clock_s) {
   Machine m({.clock_s = clock_s, .music = false});
   Shuffle(m.program());
   PosNeg(m.program());
@@ -30,8 +30,8 @@ TEST_P(KnownDeals, CardsAndOrientationsAsWorkedOut) {
   const KnownDeal& want = GetParam();
   // Only the low 16 bits of the seconds seed the generator.
   for (const std::int64_t clock_s : {want.clock_s, want.clock_s + 65536}) {
-    const State got = DealAt(clock_s);
-    EXPECT_EQ(got.CardNumber, want.cards) << "clock " << clock_s;
+    const State got = deal_at(clock_s);
+    EXPECT_EQ(got.CardNumberN, want.cards) << "clock " << clock_s;
     EXPECT_EQ(got.P, want.orientations) << "clock " << clock_s;
   }
 }
@@ -42,7 +42,7 @@ TEST_P(KnownDeals, ASecondDealInTheSameSecondIsTheSame) {
   for (int deal = 0; deal < 2; ++deal) {
     Shuffle(m.program());
     PosNeg(m.program());
-    EXPECT_EQ(m.state().CardNumber, want.cards) << "deal " << deal;
+    EXPECT_EQ(m.state().CardNumberN, want.cards) << "deal " << deal;
     EXPECT_EQ(m.state().P, want.orientations) << "deal " << deal;
   }
 }
@@ -54,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Clocks, KnownDeals, ::testing::ValuesIn(testing::kKnown
 
 TEST(Deal, ThirteenDistinctCardsEachUprightOrReversedOverTheSeeds) {
   for (std::int64_t seed = 0; seed < 65536; seed += 251) {
-    const State s = DealAt(seed);
+    const State s = deal_at(seed);
     std::set<int> cards;
     for (int k = 0; k < kPositions; ++k) {
-      EXPECT_GE(s.CardNumber[k], 1) << "seed " << seed;
-      EXPECT_LE(s.CardNumber[k], 44) << "seed " << seed;
+      EXPECT_GE(s.CardNumberN[k], 1) << "seed " << seed;
+      EXPECT_LE(s.CardNumberN[k], 44) << "seed " << seed;
       EXPECT_TRUE(s.P[k] == 1 || s.P[k] == 2) << "seed " << seed;
-      cards.insert(s.CardNumber[k]);
+      cards.insert(s.CardNumberN[k]);
     }
     EXPECT_EQ(cards.size(), 13u) << "seed " << seed;
   }

@@ -58,7 +58,7 @@ TEST(Chart, EveryLineIsFullWidthAndSeparatorsAlternate) {
 
 // Glyph pixels of `text` in 8 x 8 graphics text at (x, y) are `colour`, the
 // rest of each cell is not.
-bool DrawnAt(const RunResult& r, int x, int y, const std::string& text, int colour) {
+bool drawn_at(const RunResult& r, int x, int y, const std::string& text, int colour) {
   const auto& font = platform::fonts::cp437_8x8();
   for (std::size_t k = 0; k < text.size(); ++k) {
     const auto& glyph = font[static_cast<std::uint8_t>(text[k])];
@@ -74,12 +74,12 @@ bool DrawnAt(const RunResult& r, int x, int y, const std::string& text, int colo
 TEST(Chart, ZAtThePromptDrawsItAndTypingGoesOn) {
   const RunResult r = corvalet::testing::run_script("key x\nkey l\nkey z\ntext 7\n");
   EXPECT_EQ(r.exit_code, 3);
-  EXPECT_TRUE(DrawnAt(r, 224, 158, "Enter the face value of the Major Arcane (1 - 22).", 2));
+  EXPECT_TRUE(drawn_at(r, 224, 158, "Enter the face value of the Major Arcane (1 - 22).", 2));
   for (int i = 0; i < kChartLines; ++i)
     EXPECT_TRUE(
-        DrawnAt(r, kChartLeft, kChartTop + 8 * i, chart_lines()[static_cast<std::size_t>(i)], 12))
+        drawn_at(r, kChartLeft, kChartTop + 8 * i, chart_lines()[static_cast<std::size_t>(i)], 12))
         << "line " << i;
-  EXPECT_TRUE(DrawnAt(r, 224, 430, "Example: The Ten of Coins = 78", 2));
+  EXPECT_TRUE(drawn_at(r, 224, 430, "Example: The Ten of Coins = 78", 2));
 }
 
 }  // namespace

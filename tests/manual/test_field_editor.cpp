@@ -31,7 +31,7 @@ struct Setup {
   std::string typ;
 };
 
-Edit RunField(const Setup& setup) {
+Edit run_field(const Setup& setup) {
   corvalet::testing::Machine m({}, setup.script);
   Program& p = m.program();
   platform::Pc& pc = m.pc();
@@ -64,7 +64,7 @@ class FieldKeys : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FieldKeys, ConfirmsAndShows) {
   const Case& c = GetParam();
-  const Edit e = RunField(c.setup);
+  const Edit e = run_field(c.setup);
   EXPECT_EQ(e.outcome, FieldOutcome::Confirmed);
   EXPECT_EQ(e.ok, 1);
   EXPECT_EQ(e.result, c.result);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(FieldEditor, EscLeavesForTheMainMenuAndForgetsTheNumber) {
-  const Edit e = RunField({"key 4\nkey esc\n", "12", "", "int"});
+  const Edit e = run_field({"key 4\nkey esc\n", "12", "", "int"});
   EXPECT_EQ(e.outcome, FieldOutcome::LeaveToMain);
   EXPECT_EQ(e.ok, 2);
   EXPECT_EQ(e.result, "12");
@@ -113,7 +113,7 @@ TEST(FieldEditor, EscLeavesForTheMainMenuAndForgetsTheNumber) {
 }
 
 TEST(FieldEditor, LowerCaseQuitsAtOnce) {
-  const Edit e = RunField({"key 4\nkey q\n", "12", "", "int"});
+  const Edit e = run_field({"key 4\nkey q\n", "12", "", "int"});
   EXPECT_EQ(e.outcome, FieldOutcome::Quit);
   EXPECT_EQ(e.ok, 2);
   EXPECT_EQ(e.result, "12");

@@ -14,7 +14,7 @@ using music::LineError;
 
 struct LineCase {
   std::vector<std::string_view> args;
-  LineError error = LineError::kNone;
+  LineError error = LineError::None;
   bool quiet = false;
   bool stop = false;
   std::optional<int> start;
@@ -22,7 +22,7 @@ struct LineCase {
 
 LineCase accepts(std::vector<std::string_view> args, bool quiet, bool stop,
                  std::optional<int> start) {
-  return {std::move(args), LineError::kNone, quiet, stop, start};
+  return {std::move(args), LineError::None, quiet, stop, start};
 }
 
 LineCase refuses(std::vector<std::string_view> args, LineError error, bool quiet = false) {
@@ -42,7 +42,7 @@ TEST_P(MusicLineTest, Parses) {
   EXPECT_EQ(line.error, c.error);
   EXPECT_EQ(line.quiet, c.quiet);
   EXPECT_EQ(line.ok(), line.message.empty());
-  if (c.error == LineError::kNone) {
+  if (c.error == LineError::None) {
     EXPECT_EQ(line.stop, c.stop);
     EXPECT_EQ(line.start_tune, c.start);
   }
@@ -65,35 +65,35 @@ INSTANTIATE_TEST_SUITE_P(
         accepts({"/Q", "/Q", "/START:4", "/START:4"}, true, false, 4),
         accepts({"/?"}, false, false, std::nullopt),
         // Malformed lines.
-        refuses({}, LineError::kNothingToDo),
-        refuses({"/Q"}, LineError::kNothingToDo, true),
-        refuses({"/PLAY:3"}, LineError::kUnknownOption),
-        refuses({"STOP"}, LineError::kUnknownOption),
-        refuses({"-Q", "/STOP"}, LineError::kUnknownOption),
-        refuses({"/"}, LineError::kUnknownOption),
-        refuses({""}, LineError::kUnknownOption),
-        refuses({"/STOPX"}, LineError::kUnknownOption),
-        refuses({"/START"}, LineError::kBadTuneNumber),
-        refuses({"/START:"}, LineError::kBadTuneNumber),
-        refuses({"/START5"}, LineError::kBadTuneNumber),
-        refuses({"/START:5x"}, LineError::kBadTuneNumber),
-        refuses({"/START:x5"}, LineError::kBadTuneNumber),
-        refuses({"/START:+5"}, LineError::kBadTuneNumber),
-        refuses({"/START:-1"}, LineError::kBadTuneNumber),
-        refuses({"/START:3", "/START:4"}, LineError::kTwoTunes),
+        refuses({}, LineError::NothingToDo),
+        refuses({"/Q"}, LineError::NothingToDo, true),
+        refuses({"/PLAY:3"}, LineError::UnknownOption),
+        refuses({"STOP"}, LineError::UnknownOption),
+        refuses({"-Q", "/STOP"}, LineError::UnknownOption),
+        refuses({"/"}, LineError::UnknownOption),
+        refuses({""}, LineError::UnknownOption),
+        refuses({"/STOPX"}, LineError::UnknownOption),
+        refuses({"/START"}, LineError::BadTuneNumber),
+        refuses({"/START:"}, LineError::BadTuneNumber),
+        refuses({"/START5"}, LineError::BadTuneNumber),
+        refuses({"/START:5x"}, LineError::BadTuneNumber),
+        refuses({"/START:x5"}, LineError::BadTuneNumber),
+        refuses({"/START:+5"}, LineError::BadTuneNumber),
+        refuses({"/START:-1"}, LineError::BadTuneNumber),
+        refuses({"/START:3", "/START:4"}, LineError::TwoTunes),
         // Unknown tunes; /Q still counts wherever it stands.
-        refuses({"/START:0"}, LineError::kUnknownTune),
-        refuses({"/START:14"}, LineError::kUnknownTune),
-        refuses({"/START:99999999999999999999"}, LineError::kUnknownTune),
-        refuses({"/START:14", "/Q"}, LineError::kUnknownTune, true),
-        refuses({"/BOGUS", "/Q"}, LineError::kUnknownOption, true),
+        refuses({"/START:0"}, LineError::UnknownTune),
+        refuses({"/START:14"}, LineError::UnknownTune),
+        refuses({"/START:99999999999999999999"}, LineError::UnknownTune),
+        refuses({"/START:14", "/Q"}, LineError::UnknownTune, true),
+        refuses({"/BOGUS", "/Q"}, LineError::UnknownOption, true),
         // /MINE only narrows a stop: alone, with a start or with nothing to stop.
         accepts({"/Q", "/STOP", "/MINE"}, true, true, std::nullopt),
         accepts({"/mine/stop"}, false, true, std::nullopt),
-        refuses({"/MINE"}, LineError::kMineWithoutStop),
-        refuses({"/Q", "/MINE"}, LineError::kMineWithoutStop, true),
-        refuses({"/STOP", "/MINE", "/START:2"}, LineError::kMineWithoutStop),
-        refuses({"/MINE", "/START:2"}, LineError::kMineWithoutStop)));
+        refuses({"/MINE"}, LineError::MineWithoutStop),
+        refuses({"/Q", "/MINE"}, LineError::MineWithoutStop, true),
+        refuses({"/STOP", "/MINE", "/START:2"}, LineError::MineWithoutStop),
+        refuses({"/MINE", "/START:2"}, LineError::MineWithoutStop)));
 // clang-format on
 
 TEST(MusicLine, MineIsReadOnlyWhereGiven) {
@@ -105,7 +105,7 @@ TEST(MusicLine, MineIsReadOnlyWhereGiven) {
 
 TEST(MusicLine, KeepsTheFirstReason) {
   const std::vector<std::string_view> args{"/START:99", "/BOGUS"};
-  EXPECT_EQ(music::parse_music_line(args).error, LineError::kUnknownTune);
+  EXPECT_EQ(music::parse_music_line(args).error, LineError::UnknownTune);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "music/player_control.h"
 #include "music/start_report.h"
-#include "music/unique_fd.h"
 
 namespace {
 
@@ -76,11 +75,11 @@ TEST(StartReport, AwaitsTheAnswerOrTheEndOfThePlayer) {
     std::string failure;
   };
   const Case cases[] = {
-      {"playing", "playing\n", StartAnswer::kPlaying, ""},
-      {"failed", "failed no audio output: x\n", StartAnswer::kFailed, "no audio output: x"},
-      {"silent end", "", StartAnswer::kEnded, ""},
-      {"cut short", "fail", StartAnswer::kEnded, ""},
-      {"junk", std::string(3000, '?'), StartAnswer::kEnded, ""},
+      {"playing", "playing\n", StartAnswer::Playing, ""},
+      {"failed", "failed no audio output: x\n", StartAnswer::Failed, "no audio output: x"},
+      {"silent end", "", StartAnswer::Ended, ""},
+      {"cut short", "fail", StartAnswer::Ended, ""},
+      {"junk", std::string(3000, '?'), StartAnswer::Ended, ""},
   };
   for (const auto& c : cases) {
     Pipe pipe;
@@ -101,7 +100,7 @@ TEST(StartReport, PutsTogetherAReportThatComesInPieces) {
   });
   const auto heard = music::await_start_report(pipe.read.get(), 10s);
   player.join();
-  EXPECT_EQ(heard.answer, StartAnswer::kFailed);
+  EXPECT_EQ(heard.answer, StartAnswer::Failed);
   EXPECT_EQ(heard.failure, "cannot play");
 }
 
@@ -110,7 +109,7 @@ TEST(StartReport, GivesUpWaitingOnAPlayerThatSaysNothing) {
   Pipe pipe;
   pipe.put("play");
   const auto heard = music::await_start_report(pipe.read.get(), 50ms);
-  EXPECT_EQ(heard.answer, StartAnswer::kNoAnswer);
+  EXPECT_EQ(heard.answer, StartAnswer::NoAnswer);
 }
 
 // The player keeps running after its report; MUSIC must still see the pipe end.
@@ -118,7 +117,7 @@ TEST(StartReport, SendingClosesThePlayersEnd) {
   Pipe pipe;
   music::send_start_report(::dup(pipe.write.get()), {true, {}});
   pipe.write.reset();
-  EXPECT_EQ(music::await_start_report(pipe.read.get(), 10s).answer, StartAnswer::kPlaying);
+  EXPECT_EQ(music::await_start_report(pipe.read.get(), 10s).answer, StartAnswer::Playing);
   ASSERT_EQ(::fcntl(pipe.read.get(), F_SETFL, O_NONBLOCK), 0);
   char byte = 0;
   EXPECT_EQ(::read(pipe.read.get(), &byte, 1), 0) << "the sender's end is still open";

@@ -85,7 +85,7 @@ TEST_F(PngRoundTrip, PictureSurvivesPngAndBack) {
   const auto rgba = picture::read_png(path_, error);
   ASSERT_TRUE(rgba.has_value()) << error;
   // Exact palette colours carry no error, so dithering must not disturb them.
-  for (const auto dither : {picture::Dither::kFloydSteinberg, picture::Dither::kNone}) {
+  for (const auto dither : {picture::Dither::FloydSteinberg, picture::Dither::None}) {
     const auto back = picture::map_to_program_colours(*rgba, dither);
     EXPECT_EQ(platform::encode_put(back.width, back.height, back.indices), block);
   }
@@ -96,8 +96,8 @@ TEST(ColourMapping, DitheringMixesNeighboursToTheAverage) {
   // one of them, with dithering a mix whose average is close to the original.
   picture::RgbaImage grey{32, 32, {}};
   for (int i = 0; i < 32 * 32; ++i) grey.rgba.insert(grey.rgba.end(), {128, 128, 128, 255});
-  const auto flat = picture::map_to_program_colours(grey, picture::Dither::kNone);
-  const auto mixed = picture::map_to_program_colours(grey, picture::Dither::kFloydSteinberg);
+  const auto flat = picture::map_to_program_colours(grey, picture::Dither::None);
+  const auto mixed = picture::map_to_program_colours(grey, picture::Dither::FloydSteinberg);
   double sum = 0;
   for (std::size_t i = 0; i < mixed.indices.size(); ++i) {
     EXPECT_EQ(flat.indices[i], flat.indices[0]);
@@ -108,7 +108,7 @@ TEST(ColourMapping, DitheringMixesNeighboursToTheAverage) {
 
 TEST(ColourMapping, TransparentPixelsAreBlackAndTwinColoursUseTheLowerIndex) {
   const picture::RgbaImage image{3, 1, {255, 255, 255, 0, 85, 255, 85, 255, 170, 85, 0, 255}};
-  const auto out = picture::map_to_program_colours(image, picture::Dither::kNone);
+  const auto out = picture::map_to_program_colours(image, picture::Dither::None);
   EXPECT_EQ(out.indices, (std::vector<std::uint8_t>{0, 5, 6}));
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "catalogue/spreads.h"
 #include "platform/sdl/frame_layout.h"
 #include "spreads/mouse_cells.h"
 
@@ -78,7 +79,8 @@ TEST(FrameLayout, ClicksAtCellEdgesLandOnTheRightScreenPixels) {
   for (const Case& c : cases) {
     const ScreenPoint got = to_screen(frame, window, c.output_x, c.output_y);
     EXPECT_EQ(got, c.screen) << c.what << ": screen " << got.x << "," << got.y;
-    EXPECT_EQ(spreads::main_menu_hit(got.x, got.y).spread_key, c.spread_key) << c.what;
+    const spreads::MainHit hit = spreads::main_menu_hit(got.x, got.y);
+    EXPECT_EQ(hit.spread ? hit.spread->key : 0, c.spread_key) << c.what;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/main_menu.h"
 #include "platform/frame_expand.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/surface.h"
@@ -27,7 +28,7 @@ std::vector<std::uint32_t> main_menu_frame() {
   Program& program = machine.program();
   machine.pc().gfx().init_mode();
   screen::Startup_Mask(program);
-  screen::MaskMain(program);
+  screen::MaskMain(program, catalogue::main_bar());
   screen::Lady(program);
   screen::Deck1(program);
   screen::Deck(program);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/spreads.h"
 #include "expected_printouts.h"
 #include "print/printout.h"
 #include "support/harness.h"
@@ -47,7 +48,7 @@ TEST_P(EverySpread, PrintsTheWholeDealAsStoredWithNothingAround) {
   EXPECT_EQ(log->bytes.find('\f'), std::string::npos);
   // The last position's card and orientation stay in the printing variables.
   const std::size_t last = spread.headings.size() - 1;
-  EXPECT_EQ(r.state.CardNumber_printing, deal.cards[last]);
+  EXPECT_EQ(r.state.CardNumber, deal.cards[last]);
   EXPECT_EQ(r.state.Positive, deal.orientations[last]);
 }
 
@@ -68,9 +69,9 @@ TEST(Printouts, TwoInARowFollowEachOtherWithNothingBetween) {
 // A Program of its own, for printouts of a reading set by hand.
 class DirectPrint : public ::testing::Test {
  protected:
-  std::string print(std::int32_t send_back) {
-    program_.state.SendBack = send_back;
-    EXPECT_TRUE(print::Print(program_));
+  // The printout of a reading of the spread with this main-menu key.
+  std::string print(char key) {
+    EXPECT_TRUE(print::Print(program_, *catalogue::spread_by_key(key)));
     return log_->bytes;
   }
   std::shared_ptr<PrinterLog> log_ = std::make_shared<PrinterLog>();
@@ -93,9 +94,9 @@ std::vector<std::string> paper_lines(const std::string& bytes) {
 TEST_F(DirectPrint, ThreeCardLayoutLineByLine) {
   // Card 1 upright, card 22 reversed, card 33 upright; cards 22 and 33 have
   // no subtitle.
-  program_.state.CardNumber = {1, 22, 33};
+  program_.state.CardNumberN = {1, 22, 33};
   program_.state.P = {1, 2, 1};
-  const std::string bytes = print(21);
+  const std::string bytes = print('E');
   const deck::CardRecord& c1 = deck::kCardCatalogue[0];
   const deck::CardRecord& c22 = deck::kCardCatalogue[21];
   const deck::CardRecord& c33 = deck::kCardCatalogue[32];
@@ -135,7 +136,7 @@ TEST_F(DirectPrint, ThreeCardLayoutLineByLine) {
   EXPECT_TRUE(c1.print_subtitle.starts_with(std::string(16, ' ') + "MASTER"));
   EXPECT_TRUE(c22.print_challenges[0].starts_with("CHALLANGES: "));
   // Line feed before carriage return throughout, exactly as stored.
-  EXPECT_EQ(bytes, expected_printout(testing::expected_spreads()[8], program_.state.CardNumber,
+  EXPECT_EQ(bytes, expected_printout(testing::expected_spreads()[8], program_.state.CardNumberN,
                                      program_.state.P));
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\r') {
@@ -146,10 +147,10 @@ TEST_F(DirectPrint, ThreeCardLayoutLineByLine) {
 
 TEST_F(DirectPrint, NoCardOrNoOrientationPrintsLess) {
   // Position 1 holds no card, 2 a card in neither orientation, 3 the top card.
-  program_.state.CardNumber = {0, 8, 44};
+  program_.state.CardNumberN = {0, 8, 44};
   program_.state.P = {1, 3, 2};
   const deck::CardRecord& c8 = deck::kCardCatalogue[7];
-  const std::string bytes = print(10);  // the mouse code prints the same
+  const std::string bytes = print('E');
   EXPECT_EQ(bytes,
             "THE 3 CARD PAST PRESENT FUTURE SPREAD \n\n\n\r"
             "THE DOMINATE BASIC CONDITIONS OF THE PAST: \n\r"
@@ -159,9 +160,17 @@ TEST_F(DirectPrint, NoCardOrNoOrientationPrintsLess) {
                 testing::footer("\n\n\r"));
 }
 
-TEST_F(DirectPrint, AnUnknownCodePrintsNothing) {
-  for (std::int32_t code : {0, 23, -11, 0x10000 + 14}) EXPECT_EQ(print(code), "") << code;
-  EXPECT_EQ(log_->jobs, 0);
+// The printout is the reading's, handed over by its menu: SendBack is only
+// written for whoever reads it, never read back to choose the printout.
+TEST_F(DirectPrint, IsTheReadingsWhateverSendBackHolds) {
+  program_.state.CardNumberN = {1, 22, 33};
+  program_.state.P = {1, 2, 1};
+  const std::string ppf3 = print('E');
+  for (std::int32_t code : {0, 12, 23, -11, 0x10000 + 14}) {
+    log_->bytes.clear();
+    program_.state.SendBack = code;
+    EXPECT_EQ(print('E'), ppf3) << code;
+  }
 }
 
 }  // namespace

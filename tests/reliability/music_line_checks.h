@@ -35,7 +35,7 @@ inline std::string check_music_line(std::string_view bytes) {
   const auto args = split_arguments(bytes);
   const std::vector<std::string_view> views(args.begin(), args.end());
   const music::MusicLine line = music::parse_music_line(views);
-  if (line.ok() != (line.error == music::LineError::kNone)) return "ok() and the error disagree";
+  if (line.ok() != (line.error == music::LineError::None)) return "ok() and the error disagree";
   if (line.ok() != line.message.empty())
     return "a refused line without a reason, or a reason for a good one";
   if (line.ok() && !line.stop && !line.start_tune && !line.help)

@@ -33,8 +33,8 @@ class HitPoints {
     for (int y = 0; y < 480; y += 2) {
       for (int x = 0; x < 640; x += 2) {
         const spreads::MainHit main = spreads::main_menu_hit(x, y);
-        if (main.choice != spreads::kNothing || main.spread_key != 0)
-          add(1000 + main.choice * 256 + main.spread_key, x, y);
+        if (main.choice != spreads::choice_value(spreads::MainChoice::Nothing))
+          add(1000 + main.choice, x, y);
         int menu = 0;
         for (const auto& spread : catalogue::kSpreadTable) {
           ++menu;
@@ -56,9 +56,12 @@ class HitPoints {
 
   // True where a click could end the program on some menu.
   static bool quits_somewhere(int x, int y) {
-    if (spreads::main_menu_hit(x, y).choice == spreads::kQuit) return true;
+    if (spreads::main_menu_hit(x, y).choice == spreads::choice_value(spreads::MainChoice::Quit))
+      return true;
     for (const auto& spread : catalogue::kSpreadTable)
-      if (spreads::position_menu_hit(spread, x, y) == spreads::kBarQuit) return true;
+      if (spreads::position_menu_hit(spread, x, y) ==
+          spreads::choice_value(spreads::BarChoice::Quit))
+        return true;
     return false;
   }
 

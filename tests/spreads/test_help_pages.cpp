@@ -12,60 +12,65 @@
 #include <vector>
 
 #include "app/notices.h"
+#include "catalogue/help_pages.h"
 #include "catalogue/spreads.h"
 #include "print/footer_notice.h"
-#include "spreads/help_pages.h"
+#include "spreads/info_page.h"
 
 namespace corvalet::spreads {
 namespace {
 
 constexpr std::size_t kMaxLine = 54;
 
-bool Printable(std::string_view s) {
+bool printable(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7f; });
 }
-bool Contains(std::string_view s, std::string_view part) {
+bool contains(std::string_view s, std::string_view part) {
   return s.find(part) != std::string_view::npos;
 }
-std::string Lower(std::string_view s) {
+std::string to_lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
 
+using catalogue::HelpPage;
+using catalogue::kMaxHelpLines;
+
 struct ExpectedPage {
+  char key;  // the spread's
   std::string_view prefix;
   std::string_view title;
   int slots;
   std::vector<int> empty_y;
 };
 
-// The help page table, in the order of kHelpPageTexts.
-const std::vector<ExpectedPage>& Expected() {
+// The help page of every spread.
+const std::vector<ExpectedPage>& expected_pages() {
   static const std::vector<ExpectedPage> pages = {
-      {"Star", "The Star Spread", 17, {200, 260, 335}},
-      {"QA", "Question and Answer", 19, {185, 245, 290, 365}},
-      {"Class", "The Classic Horoscope", 18, {245, 290, 350}},
-      {"Celtic", "The Celtic Cross", 21, {260}},
-      {"French", "The French Cross", 21, {155, 200, 245, 305, 395}},
-      {"Daily", "Daily Horoscope", 4, {}},
-      {"Week", "Weekly Horoscope", 11, {230}},
-      {"CC", "The Planetary Spread", 21, {170, 200, 230, 260, 320, 350, 380, 410}},
-      {"CS", "The Consequences Spread", 19, {155, 185, 215, 260, 305, 335, 365}},
-      {"PPF3", "3 Card Past, Present, Future", 17, {155, 200, 245, 275, 335}},
-      {"PPF9", "9 Card Past, Present, Future", 14, {170, 230, 290}},
+      {'A', "Star", "The Star Spread", 17, {200, 260, 335}},
+      {'C', "QA", "Question and Answer", 19, {185, 245, 290, 365}},
+      {'F', "Class", "The Classic Horoscope", 18, {245, 290, 350}},
+      {'B', "Celtic", "The Celtic Cross", 21, {260}},
+      {'H', "French", "The French Cross", 21, {155, 200, 245, 305, 395}},
+      {'D', "Daily", "Daily Horoscope", 4, {}},
+      {'J', "Week", "Weekly Horoscope", 11, {230}},
+      {'G', "CC", "The Planetary Spread", 21, {170, 200, 230, 260, 320, 350, 380, 410}},
+      {'I', "CS", "The Consequences Spread", 19, {155, 185, 215, 260, 305, 335, 365}},
+      {'E', "PPF3", "3 Card Past, Present, Future", 17, {155, 200, 245, 275, 335}},
+      {'K', "PPF9", "9 Card Past, Present, Future", 14, {170, 230, 290}},
   };
   return pages;
 }
 
 class EveryHelpPage : public ::testing::TestWithParam<int> {
  protected:
-  const HelpPage& page() const { return kHelpPageTexts[GetParam()]; }
-  const ExpectedPage& expected() const { return Expected()[GetParam()]; }
+  const catalogue::Spread& spread() const { return *catalogue::spread_by_key(expected().key); }
+  const HelpPage& page() const { return spread().help; }
+  const ExpectedPage& expected() const { return expected_pages()[GetParam()]; }
 };
 
-TEST_P(EveryHelpPage, PrefixTitleAndSlotCount) {
-  EXPECT_EQ(page().prefix, expected().prefix);
+TEST_P(EveryHelpPage, TitleAndSlotCount) {
   EXPECT_EQ(page().title, expected().title);
   EXPECT_EQ(page().line_count, expected().slots);
 }
@@ -77,7 +82,7 @@ TEST_P(EveryHelpPage, EmptySlotsExactlyAsListed) {
     empty_slots.insert((y - 125) / 15);
   }
   for (int k = 0; k < kMaxHelpLines; ++k) {
-    std::string_view line = page().lines[k];
+    std::string_view line = page().lines[static_cast<std::size_t>(k)];
     int y = 125 + 15 * k;
     if (k >= page().line_count) {
       EXPECT_TRUE(line.empty()) << "unused slot y " << y << ": " << line;
@@ -94,7 +99,7 @@ TEST_P(EveryHelpPage, LinesFitTheTextArea) {
   for (std::string_view line : page().lines) {
     EXPECT_LE(line.size(), kMaxLine) << line;
     EXPECT_LE(200 + 8 * static_cast<int>(line.size()) - 1, 631) << line;
-    EXPECT_TRUE(Printable(line)) << line;
+    EXPECT_TRUE(printable(line)) << line;
     if (!line.empty()) {
       EXPECT_NE(line.back(), ' ') << "'" << line << "'";
     }
@@ -105,8 +110,8 @@ TEST_P(EveryHelpPage, LinesFitTheTextArea) {
 TEST_P(EveryHelpPage, PrintingMeansStandardTextPrinters) {
   bool mentions = false, names = false;
   for (std::string_view line : page().lines) {
-    mentions = mentions || Contains(Lower(line), "print");
-    names = names || Contains(Lower(line), "standard text printer");
+    mentions = mentions || contains(to_lower(line), "print");
+    names = names || contains(to_lower(line), "standard text printer");
   }
   EXPECT_TRUE(!mentions || names);
 }
@@ -115,13 +120,9 @@ TEST_P(EveryHelpPage, PrintingMeansStandardTextPrinters) {
 // the bar letters them ("Card C", "Cards D to F"), never by number, and only
 // letters the spread has.
 TEST_P(EveryHelpPage, CardsNamedByTheBarsLetters) {
-  const catalogue::Spread* spread = nullptr;
-  for (const catalogue::Spread& s : catalogue::kSpreadTable)
-    if (s.prefix == page().prefix) spread = &s;
-  ASSERT_NE(spread, nullptr);
-  const std::string_view first_label = spread->positions.front().bar_label;
-  if (!first_label.starts_with("A.")) return;  // the Classic bar counts "1st Card"
-  const char last = static_cast<char>('A' + spread->position_count() - 1);
+  const std::string_view first_cell = catalogue::spread_bar(spread())[5];
+  if (first_cell.substr(2, 2) != "A.") return;  // the Classic bar counts "1st Card"
+  const char last = static_cast<char>('A' + spread().position_count() - 1);
 
   std::vector<std::string> words;  // the page's words, a line break being a space
   for (std::string_view line : page().lines) {
@@ -137,7 +138,7 @@ TEST_P(EveryHelpPage, CardsNamedByTheBarsLetters) {
     return std::string_view(",.:;").find(w.back()) != std::string_view::npos;
   };
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    const std::string lower = Lower(words[i]);
+    const std::string lower = to_lower(words[i]);
     if (lower != "card" && lower != "cards") continue;  // "card," or "card." names nothing
     // A name runs on through "and", "to" and commas: "C and D", "D, E and F".
     for (std::size_t j = i + 1; j < words.size(); ++j) {
@@ -157,9 +158,16 @@ TEST_P(EveryHelpPage, CardsNamedByTheBarsLetters) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPages, EveryHelpPage, ::testing::Range(0, kHelpPages),
+TEST(HelpPages, EverySpreadHasItsOwn) {
+  ASSERT_EQ(catalogue::spreads().size(), expected_pages().size());
+  std::set<const HelpPage*> pages;
+  for (const auto& s : catalogue::spreads()) EXPECT_TRUE(pages.insert(&s.help).second) << s.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPages, EveryHelpPage,
+                         ::testing::Range(0, static_cast<int>(expected_pages().size())),
                          [](const auto& param_info) {
-                           return std::string(Expected()[param_info.param].prefix);
+                           return std::string(expected_pages()[param_info.param].prefix);
                          });
 
 TEST(InfoPage, TitleLinesAndDisclaimer) {
@@ -171,15 +179,15 @@ TEST(InfoPage, TitleLinesAndDisclaimer) {
     EXPECT_EQ(line.y, ys[i]) << i;
     EXPECT_FALSE(line.text.empty()) << line.y;
     EXPECT_LE(line.text.size(), kMaxLine) << line.text;
-    EXPECT_TRUE(Printable(line.text)) << line.text;
+    EXPECT_TRUE(printable(line.text)) << line.text;
   }
   EXPECT_FALSE(kInfoPageText.disclaimer.empty());
   EXPECT_LE(kInfoPageText.disclaimer.size(), kMaxLine);
-  EXPECT_TRUE(Printable(kInfoPageText.disclaimer));
+  EXPECT_TRUE(printable(kInfoPageText.disclaimer));
 }
 
 TEST(InfoPage, PrintingWorksWithStandardTextPrinters) {
-  EXPECT_TRUE(Contains(kInfoPageText.lines[11].text, "standard text printers"))
+  EXPECT_TRUE(contains(kInfoPageText.lines[11].text, "standard text printers"))
       << kInfoPageText.lines[11].text;
 }
 
@@ -187,8 +195,8 @@ TEST(Notices, TitleNoticeFitsTheTitleScreen) {
   EXPECT_FALSE(app::kTitleNotice.empty());
   EXPECT_LE(app::kTitleNotice.size(), 61u);
   EXPECT_LE(73 + 8 * static_cast<int>(app::kTitleNotice.size()) - 1, 639);
-  EXPECT_TRUE(Printable(app::kTitleNotice));
-  EXPECT_TRUE(Contains(app::kTitleNotice, "Corvalet"));
+  EXPECT_TRUE(printable(app::kTitleNotice));
+  EXPECT_TRUE(contains(app::kTitleNotice, "Corvalet"));
 }
 
 TEST(Notices, NoticePageLayout) {
@@ -196,26 +204,26 @@ TEST(Notices, NoticePageLayout) {
                                                  260, 285, 300, 315, 330, 345, 360};
   EXPECT_FALSE(app::kNoticePage.heading.empty());
   EXPECT_LE(app::kNoticePage.heading.size(), 20u);
-  EXPECT_TRUE(Printable(app::kNoticePage.heading));
+  EXPECT_TRUE(printable(app::kNoticePage.heading));
   for (int i = 0; i < app::kNoticeLines; ++i) {
     const app::NoticeLine& line = app::kNoticePage.lines[i];
     EXPECT_EQ(line.y, ys[i]) << i;
     EXPECT_FALSE(line.text.empty()) << line.y;
     EXPECT_LE(line.text.size(), kMaxLine) << line.text;
-    EXPECT_TRUE(Printable(line.text)) << line.text;
+    EXPECT_TRUE(printable(line.text)) << line.text;
   }
-  EXPECT_TRUE(Contains(app::kNoticePage.lines[0].text, "Corvalet"));
+  EXPECT_TRUE(contains(app::kNoticePage.lines[0].text, "Corvalet"));
   bool drivers = false;
   for (const app::NoticeLine& line : app::kNoticePage.lines)
-    drivers = drivers || (Contains(line.text, "SBSIM") && Contains(line.text, "SBFMDRV") &&
-                          Contains(line.text, "SBMIDI"));
+    drivers = drivers || (contains(line.text, "SBSIM") && contains(line.text, "SBFMDRV") &&
+                          contains(line.text, "SBMIDI"));
   EXPECT_TRUE(drivers);
 }
 
 TEST(Notices, FooterNoticeIsOnePrintLine) {
   EXPECT_FALSE(print::kFooterNotice.empty());
   EXPECT_LE(print::kFooterNotice.size(), 77u);
-  EXPECT_TRUE(Printable(print::kFooterNotice));  // no line end of its own
+  EXPECT_TRUE(printable(print::kFooterNotice));  // no line end of its own
 }
 
 }  // namespace

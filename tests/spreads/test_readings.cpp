@@ -37,9 +37,9 @@ TEST(Readings, CelticCrossRoadOfOneReading) {
   EXPECT_EQ(r.state.CardNo, deal.cards[2]);
   // The printout leaves the last position's card and orientation behind.
   EXPECT_EQ(r.state.Positive, deal.orientations[9]);
-  EXPECT_EQ(r.state.CardNumber_printing, deal.cards[9]);
+  EXPECT_EQ(r.state.CardNumber, deal.cards[9]);
   for (int k = 0; k < 13; ++k) {
-    EXPECT_EQ(r.state.CardNumber[k], deal.cards[k]);
+    EXPECT_EQ(r.state.CardNumberN[k], deal.cards[k]);
     EXPECT_EQ(r.state.P[k], deal.orientations[k]);
   }
   EXPECT_EQ(r.music,

@@ -47,7 +47,8 @@ start_xvfb() {
     sleep 0.1
   done
   [[ -s $work/display ]] || skip "Xvfb could not start: $(head -c 300 "$work/xvfb.log")"
-  export DISPLAY=:$(head -n1 "$work/display")
+  DISPLAY=:$(head -n1 "$work/display")
+  export DISPLAY
 }
 
 # Every run sees the same fixed clock, so headless and window runs deal the
@@ -69,10 +70,11 @@ start_window_run() {
   program_pid=$!
   started+=("$program_pid")
   # xdotool gives up when a window it is looking at goes away meanwhile (the
-  # last run's, closing), so a failed search is tried again.
+  # last run's, closing), so a failed search is tried again. The title names
+  # the screen after the program's name once the first screen with a bar shows.
   local _
   for _ in 1 2 3; do
-    window=$(timeout 10 xdotool search --sync --name '^Corvalet$' 2>/dev/null | head -n1)
+    window=$(timeout 10 xdotool search --sync --name '^Corvalet( - .+)?$' 2>/dev/null | head -n1)
     [[ -n $window ]] && break
   done
   [[ -n $window ]] || fail "no window titled Corvalet appeared: $(cat "$work/program.err")"

@@ -74,7 +74,7 @@ IndexedImage map_to_program_colours(const RgbaImage& image, Dither dither) {
       Colour& here = work[static_cast<std::size_t>(y) * w + x];
       const int index = nearest_colour(to_level(here.r), to_level(here.g), to_level(here.b));
       out.indices[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(index);
-      if (dither == Dither::kNone) continue;
+      if (dither == Dither::None) continue;
       const Rgb8 chosen = program_colour(index);
       // The error is taken from the clamped value so that out-of-range carry
       // cannot build up over a run of saturated pixels.

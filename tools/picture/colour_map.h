@@ -22,7 +22,7 @@ Rgb8 program_colour(int index);
 // The nearest program colour; of two equal colours the lower index wins.
 int nearest_colour(int r, int g, int b);
 
-enum class Dither { kFloydSteinberg, kNone };
+enum class Dither { FloydSteinberg, None };
 
 // Transparent pixels count as black: every picture is drawn on a black screen.
 IndexedImage map_to_program_colours(const RgbaImage& image, Dither dither);

@@ -3,13 +3,14 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "platform/event_waits.h"
 #include "platform/frame_expand.h"
+#include "platform/screen_text.h"
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/key_translation.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr char kWindowTitle[] = "Corvalet";
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
-// A pause wakes at least this often, so a clock that jumps cannot stall it.
-constexpr int kLongestWaitSlice_ms = 250;
 
 [[noreturn]] void fail(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -41,7 +40,7 @@ sdl::WindowSize desktop_area() {
   return {usable.w, usable.h};
 }
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, private EventSource {
  public:
   explicit SdlBackend(sdl::FrameScale scale) {
     const sdl::WindowSize area = desktop_area();
@@ -78,27 +77,21 @@ class SdlBackend final : public Backend {
     redraw();
   }
 
-  void poll(InputSink& sink, int max_wait_ms) override {
-    const bool handled = drain(sink);
-    if (!handled && max_wait_ms > 0 && !sink.keys_waiting()) {
-      SDL_WaitEventTimeout(nullptr, max_wait_ms);
-      drain(sink);
-    }
-  }
+  void poll(InputSink& sink, int max_wait_ms) override { poll_events(*this, sink, max_wait_ms); }
 
-  void pause(InputSink& sink, int duration_ms) override {
-    const std::uint64_t end_ms = now_ms() + static_cast<std::uint64_t>(std::max(duration_ms, 0));
-    for (;;) {
-      drain(sink);
-      // A request to close ends the pause: the program ends at once, not
-      // when the title screen's 3 s are over.
-      if (close_seen_) return;
-      const std::uint64_t now = now_ms();
-      if (now >= end_ms) return;
-      const auto remaining_ms = static_cast<int>(
-          std::min<std::uint64_t>(end_ms - now, static_cast<std::uint64_t>(kLongestWaitSlice_ms)));
-      SDL_WaitEventTimeout(nullptr, remaining_ms);
-    }
+  void pause(InputSink& sink, int duration_ms) override { pause_events(*this, sink, duration_ms); }
+
+  void handle_pending(InputSink& sink) override { handle_queued(sink); }
+
+  // The window's title names the screen, for the taskbar, the window
+  // switcher and a screen reader.
+  void show_text(const ScreenText& text) override {
+    std::string title = text.name.empty() ? std::string(kWindowTitle)
+                                          : std::string(kWindowTitle) + " - " + text.name;
+    // Most new text (a typed digit, a turned card) leaves the name as it was.
+    if (title == title_) return;
+    title_ = std::move(title);
+    SDL_SetWindowTitle(window_.get(), title_.c_str());
   }
 
   void set_cursor_visible(bool visible) override {
@@ -108,8 +101,8 @@ class SdlBackend final : public Backend {
   std::uint64_t now_ms() override { return SDL_GetTicks64(); }
 
  private:
-  // Handles everything queued; true when there was anything at all.
-  bool drain(InputSink& sink) {
+  // EventSource
+  bool handle_queued(InputSink& sink) override {
     bool any = false;
     SDL_Event event{};
     while (SDL_PollEvent(&event) != 0) {
@@ -119,6 +112,11 @@ class SdlBackend final : public Backend {
     if (redraw_pending_) redraw();
     return any;
   }
+  void wait_for_event(int max_wait_ms, WaitKind /*kind*/) override {
+    SDL_WaitEventTimeout(nullptr, max_wait_ms);
+  }
+  double clock_ms() override { return static_cast<double>(SDL_GetTicks64()); }
+  bool close_seen() const override { return close_seen_; }
 
   void handle(const SDL_Event& event, InputSink& sink) {
     switch (event.type) {
@@ -231,6 +229,7 @@ class SdlBackend final : public Backend {
   sdl::KeyTranslator keys_{};
   bool redraw_pending_ = false;
   bool close_seen_ = false;
+  std::string title_ = kWindowTitle;
 };
 
 }  // namespace
