@@ -119,10 +119,12 @@ const inlineScriptRuns = (page) =>
     return window.corvaletInlineRan === true;
   });
 
-// The service worker takes the page before the music downloads, which it
-// then keeps as it passes; or after, when the page hands it its copies.
+// The music starts downloading when the program's files are in, and the
+// service worker is registered then: the worker keeps what the page fetches
+// once it has the page, and takes copies of what the page fetched before.
+// Late, it has the page only after all the music the title needs.
 const workers = [
-  { name: 'the worker in time', delayMs: () => 0 },
+  { name: 'the worker at once', delayMs: () => 0 },
   { name: 'the worker late', delayMs: (name) => (name === '/sw.js' ? 3000 : 0) },
 ];
 
@@ -142,9 +144,12 @@ async function offline(browser, reference, worker) {
     await sounds(page, 1, `${worker.name}: a first visit`);
 
     const sent = server.sent.map((f) => f.name);
-    const at = (name) => server.sent.find((f) => f.name === name);
-    const early = at(`/${soundfont}`).finishedAt < (at('/sw.js') || { startedAt: Infinity }).startedAt;
-    check(early === (worker.delayMs('/sw.js') > 0), 'the soundfont came before the worker, or after', String(early));
+    if (worker.delayMs('/sw.js') > 0) {
+      const direct = await page.evaluate(() =>
+        performance.getEntriesByType('resource').filter((r) => r.name.includes('/music/') && r.workerStart === 0).length,
+      );
+      check(direct > 0, 'music came before the worker had the page', String(direct));
+    }
     const programDone = Math.max(...server.sent.filter((f) => PROGRAM_FILES.includes(f.name)).map((f) => f.finishedAt));
     const music = server.sent.filter((f) => f.name.startsWith('/music/'));
     check(PROGRAM_FILES.every((name) => sent.includes(name)), 'the program files were downloaded', sent.join(' '));
@@ -173,11 +178,22 @@ async function offline(browser, reference, worker) {
 
     check(!(await inlineScriptRuns(page)), "a visit has the server's Content-Security-Policy");
 
+    // A tune fetched through the worker is kept as it passes.
+    check(await controlled(page), 'the worker has the page');
+    await page.evaluate(() => window.corvalet.music.commandLine('MUSIC /Q /START:5'));
+    await sounds(page, 5, `${worker.name}: a later tune`);
+    check(
+      await eventually(async () => (await kept(page)).names.includes('/music/tunes/tune05.mid')),
+      'a tune fetched through the worker is kept',
+    );
+
     await server.close();
     await page.reload();
     await page.keyboard.press('x');
     await startsAtNotice(page, reference, `${worker.name}: the server gone`);
     await sounds(page, 1, `${worker.name}: the server gone`);
+    await page.evaluate(() => window.corvalet.music.commandLine('MUSIC /Q /START:5'));
+    await sounds(page, 5, `${worker.name}: the server gone, the later tune`);
     check(!(await inlineScriptRuns(page)), "the server gone, the page keeps the server's Content-Security-Policy");
     const quiet = await context.newPage();
     await quiet.goto(server.url + QUIET);
