@@ -21,6 +21,7 @@ packages=(
   xvfb xauth xdotool imagemagick librsvg2-bin file
   desktop-file-utils appstream man-db groff-base lintian git
   clang-14 libclang-rt-14-dev python3
+  clang-format-14 shellcheck
 )
 # The web page: the compiler, and the browser its test drives.
 [[ $what == all ]] && packages+=(emscripten chromium)

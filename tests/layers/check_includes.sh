@@ -5,7 +5,8 @@
 set -uo pipefail
 source_dir="${CORVALET_SOURCE:-$(cd "$(dirname "$0")/../.." && pwd)}"
 check="$source_dir/tools/check_includes.sh"
-fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=../support/common.bash
+source "$source_dir/tests/support/common.bash"
 
 out=$(bash "$check" "$source_dir") || fail "the tree itself breaks the layer rule: $out"
 
@@ -46,7 +47,7 @@ cases=(
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file inc where why <<<"$c"
-  rm -rf "$tree"/*
+  rm -rf "${tree:?}"/*
   case $file in
     data/*) plant "$file" catalogue/spreads.h "$inc" ;;
     *) plant "$file" "${file#src/}" "$inc" ;;

@@ -10,6 +10,8 @@
 set -uo pipefail
 bin="${CORVALET_BUILD:?}/corvalet"
 source_dir="${CORVALET_SOURCE:?}"
+# shellcheck source=../support/common.bash
+source "$source_dir/tests/support/common.bash"
 here="$source_dir/tests/reliability"
 good_pictures="$source_dir/data/pictures"
 guard=20 # seconds before a run counts as hung; a headless run takes well under one
@@ -49,8 +51,6 @@ reading_script() {  # reading_script SNAP_DIR
 }
 
 # --- one run ------------------------------------------------------------------
-rows=0
-failed=0
 faults=0
 run() {  # run NAME SCRIPT_TEXT PICTURES ENV...; leaves $out/NAME.{code,err,prn,music}
   local name=$1 script=$2 pics=$3
@@ -72,25 +72,14 @@ run() {  # run NAME SCRIPT_TEXT PICTURES ENV...; leaves $out/NAME.{code,err,prn,
 out="$tmp/runs"
 mkdir -p "$out"
 
-fail_row() {
-  echo "FAIL $row: $*"
-  row_ok=0
-}
 begin() {  # begin NAME DESCRIPTION
-  row=$1
-  row_ok=1
-  rows=$((rows + 1))
+  begin_row "$1" "$2"
   [[ $1 == reference ]] || faults=$((faults + 1))
-  description=$2
 }
-end() {
-  if ((row_ok)); then
-    echo "ok   $row: $description"
-  else
-    failed=$((failed + 1))
-    echo "     $row: $description"
-    sed 's/^/     | /' "$out/$row/err" 2>/dev/null | head -n 8
-  fi
+end() {  # a failed row shows what the program said
+  end_row && return
+  echo "     $row: $row_text"
+  sed 's/^/     | /' "$out/$row/err" 2>/dev/null | head -n 8
 }
 
 # --- expectations -------------------------------------------------------------
@@ -277,6 +266,7 @@ hostile_music() {  # hostile_music NAME BODY: a music folder whose MUSIC logs, t
   local dir="$tmp/music-$1"
   mkdir -p "$dir"
   touch "$dir/SBSIM"
+  # shellcheck disable=SC2016 # the music program expands these, not this shell
   printf '#!/bin/sh\necho "MUSIC $*" >> "$CORVALET_TEST_MUSIC_LOG"\n%s\n' "$2" >"$dir/MUSIC"
   chmod +x "$dir/MUSIC"
   echo "$dir"
@@ -378,7 +368,7 @@ if command -v python3 >/dev/null; then
     if [[ -s $tmp/ipp-log ]] && { (($(grep -c . "$tmp/ipp-log") <= 3)) ||
       [[ $(head -n 3 "$tmp/ipp-log" | sort -u) != get-printer-attributes ]]; }; then
       echo "FAIL queue-goes-away: the server saw $(tr '\n' ' ' <"$tmp/ipp-log")"
-      failed=$((failed + 1))
+      rows_failed=$((rows_failed + 1))
     fi
   fi
 fi
@@ -479,6 +469,9 @@ begin stderr-closed-pipe "stderr a pipe nobody reads any more"
 mkdir -p "$out/$row"
 printf 'key x\n' >"$out/$row/script"
 mkfifo "$tmp/stderr-pipe"
+# Opened for reading and writing first, so that the open for writing does
+# not wait for a reader; then the only reader goes.
+# shellcheck disable=SC2094 # the same pipe is opened twice on purpose
 exec {keep}<>"$tmp/stderr-pipe" {closed}>"$tmp/stderr-pipe" {keep}<&-
 code=0
 (cd "$good_pictures" && exec timeout -k 5 "$guard" env -i HOME="$tmp/home" CORVALET_VIDEO=headless \
@@ -495,5 +488,5 @@ for setting in CORVALET_MOUSE=2 CORVALET_CLOCK=noon CORVALET_VIDEO=vga; do
   end
 done
 
-echo "$rows rows ($faults with a fault injected), $failed failed"
-((failed == 0))
+echo "$rows rows ($faults with a fault injected), $rows_failed failed"
+((rows_failed == 0))

@@ -13,7 +13,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/xvfb.bash"
 
 need_tools xdotool import convert compare identify cc
-start_xvfb
+start_xvfb 1280x1024
 program_env 0
 # A program started from a terminal has SIGINT at its default; a background
 # job of a script starts with it ignored.
@@ -26,6 +26,7 @@ cc -o "$work/send_wm_delete" "$here/send_wm_delete.c" -lX11 2>"$work/cc.log" ||
 # filled up first, so not one byte of a printout gets in.
 fifo=$work/printer
 mkfifo "$fifo"
+# shellcheck disable=SC2217 # sleep holds the pipe open for reading and never reads
 sleep 1000 <"$fifo" &
 started+=($!)
 # A non-blocking open for writing fails while nobody has the pipe open for
@@ -49,7 +50,6 @@ common_env=("${base_env[@]}" CORVALET_PRINTER=/dev/full)
 run_headless "$work/script"
 [[ -f $work/notice.png && -f $work/reading.png && -f $work/error.png ]] || fail "the headless run wrote no snapshots"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # Starts a run and brings it to the Star spread's reading.
 reading_in_window() {
   start_window_run
