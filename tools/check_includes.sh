@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Checks the layer rule: a folder of src/ includes only itself and the folders
-# below it, in this order, bottom to top:
+# below it, in the order cmake/layers.txt gives, bottom to top. Every folder
+# under src/platform/ is a backend: it stands on platform/ alone, includes no
+# other backend, and only app/ includes it, so the program logic is written
+# against platform/ and never sees a window, a script or a printer device. A
+# table in data/ is checked as part of the folder that declares its type (the
+# header it includes first).
 #
-#   platform  core  devices  screen  deck  catalogue  print  spreads  manual  app
-#
-# The backends (platform/headless, platform/sdl, platform/web, platform/printers) stand on
-# platform/ alone, include no other backend, and only app/ includes them: the
-# program logic is written against platform/ and never sees a window, a script
-# or a printer device. A table in data/ is checked as part of the folder that
-# declares its type (the header it includes).
+# Above platform/, and in platform/'s own headers (which the layers above
+# include), the only system headers are the standard library's that reach
+# nothing outside the program (the list below): files, the console, the
+# clock, threads, the environment and everything of the system go through
+# platform/.
 #
 #   tools/check_includes.sh [ROOT]     (default: the repository)
 #
@@ -17,18 +20,59 @@
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 
-layers=(platform core devices screen deck catalogue print spreads manual app)
+layers=()
+while IFS= read -r line || [[ -n $line ]]; do
+  line=${line%%#*}
+  line=${line//[[:space:]]/}
+  [[ -n $line ]] && layers+=("$line")
+done <"$root/cmake/layers.txt"
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
-backends=" headless sdl web printers "
+[[ ${layers[0]-} == platform ]] || {
+  echo "cmake/layers.txt:1: the bottom layer is platform, not '${layers[0]-}'"
+  exit 1
+}
 
-# The unit a file or an include names: "platform/sdl" for a backend, else the
-# top folder.
+# The standard library headers the program logic may include: containers,
+# strings, algorithms and arithmetic, nothing that reaches the system.
+logic_headers=" algorithm any array bit bitset cassert cctype cfloat charconv cinttypes climits
+  cmath compare complex concepts cstddef cstdint cstring deque exception expected forward_list
+  functional initializer_list iterator limits list map memory memory_resource new numbers
+  numeric optional queue ranges ratio set source_location span stack stdexcept string
+  string_view tuple type_traits typeindex typeinfo unordered_map unordered_set utility
+  valarray variant vector version "
+logic_headers=${logic_headers//$'\n'/ }
+
+# Why a header that is not on the list is kept out of the program logic.
+why_not_header() {
+  local header=$1
+  case $header in
+    SDL*) echo "only platform/sdl/ includes SDL" ;;
+    emscripten*) echo "only platform/web/ includes emscripten" ;;
+    fstream | iostream | istream | ostream | cstdio | syncstream | print | filesystem)
+      echo "files and the console go through platform/" ;;
+    chrono | ctime) echo "the clock goes through platform/ (Pc::time_now, Backend::now_ms)" ;;
+    thread | mutex | shared_mutex | condition_variable | future | semaphore | latch | barrier | \
+      stop_token | atomic)
+      echo "the program has one thread and pauses through platform/" ;;
+    cstdlib) echo "the environment, commands and the program's end go through platform/" ;;
+    csignal | csetjmp) echo "signals and jumps out of the program are platform/'s" ;;
+    cerrno) echo "errno tells of system calls, which only platform/ makes" ;;
+    random) echo "random numbers come from platform/'s generator (Pc::rand)" ;;
+    clocale | locale | codecvt | cwchar | cwctype | cuchar)
+      echo "the locale is the system's; text conversions are platform/'s" ;;
+    */* | *.h) echo "a system header: only platform/ and its backends include one" ;;
+    *) echo "not among the standard headers the program logic may use (tools/check_includes.sh)" ;;
+  esac
+}
+
+# The unit a file or an include names: "platform/sdl" for a backend (any
+# folder under platform/), else the top folder.
 unit_of() {
   local path=$1 top rest
   top=${path%%/*}
   rest=${path#*/}
-  if [[ $top == platform && $rest == */* && $backends == *" ${rest%%/*} "* ]]; then
+  if [[ $top == platform && $rest == */* ]]; then
     echo "platform/${rest%%/*}"
   else
     echo "$top"
@@ -44,7 +88,7 @@ why_not() {
     return 0
   fi
   if [[ -z ${rank[$to]+x} ]]; then
-    echo "$to/ is not a layer"
+    echo "$to/ is not a layer (cmake/layers.txt)"
     return 0
   fi
   if [[ $from == platform/* ]]; then
@@ -56,13 +100,28 @@ why_not() {
   fi
 }
 
+# An include line: "header" or <header>.
+include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
 status=0
+# check_file FILE UNIT SYSTEM: SYSTEM is 1 where system headers are kept out.
 check_file() {
-  local file=$1 unit=$2 line_no=0 line inc to why
+  local file=$1 unit=$2 system=$3 line_no=0 line inc to why
   while IFS= read -r line || [[ -n $line ]]; do
     line_no=$((line_no + 1))
-    [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
-    inc=${BASH_REMATCH[1]}
+    [[ $line =~ $include_line ]] || continue
+    inc=${BASH_REMATCH[2]}
+    if [[ ${BASH_REMATCH[1]} == "<" ]]; then
+      ((system)) || continue
+      [[ $logic_headers == *" $inc "* ]] && continue
+      if [[ $unit == platform ]]; then
+        why="the layers above include platform/'s headers: a system header goes in its .cpp file"
+      else
+        why=$(why_not_header "$inc")
+      fi
+      echo "${file#"$root"/}:$line_no: #include <$inc>: $why"
+      status=1
+      continue
+    fi
     [[ $inc == */* ]] || continue
     to=$(unit_of "$inc")
     why=$(why_not "$unit" "$to")
@@ -73,10 +132,26 @@ check_file() {
   done <"$file"
 }
 
+# Whether files of a unit keep system headers out: every layer above
+# platform/, and platform/'s own headers.
+keeps_system_out() {  # unit file
+  [[ $1 == platform/* ]] && return 1
+  [[ $1 != platform ]] && return 0
+  [[ $2 == */src/platform/*.h ]]
+}
+
+sources() {  # sources FOLDER: its C++ files, in order, each ended by a NUL
+  [[ -d $root/$1 ]] || return 0
+  find "$root/$1" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z
+}
+
 while IFS= read -r -d '' file; do
   rel=${file#"$root"/src/}
-  check_file "$file" "$(unit_of "$rel")"
-done < <(find "$root/src" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+  unit=$(unit_of "$rel")
+  system=0
+  keeps_system_out "$unit" "$file" && system=1
+  check_file "$file" "$unit" "$system"
+done < <(sources src)
 
 # A data table belongs to the folder whose header it includes first.
 while IFS= read -r -d '' file; do
@@ -86,7 +161,10 @@ while IFS= read -r -d '' file; do
     status=1
     continue
   fi
-  check_file "$file" "$(unit_of "$first")"
-done < <(find "$root/data" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+  unit=$(unit_of "$first")
+  system=0
+  keeps_system_out "$unit" "$file" && system=1
+  check_file "$file" "$unit" "$system"
+done < <(sources data)
 
 exit "$status"
