@@ -52,6 +52,7 @@ int main() {
   platform::Pc pc(std::move(backend), env.pc);
   platform::ChannelSettings printer_settings;
   printer_settings.deadlines = env.print_deadlines;
+  printer_settings.start_dir = env.start_dir;
   pc.attach_printer(platform::open_printer_channel(env.printer, printer_settings));
   return app::run_program(pc);
 }

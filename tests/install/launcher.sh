@@ -89,6 +89,22 @@ for claim in 'starts with the keyboard;' 'In mouse mode only'; do
   grep -qF "$claim" "$tmp/manual" && failure "the manual page still says '$claim'"
 done
 
+# --- relative paths --------------------------------------------------------------
+# Taken from the folder the launcher was started in, though the program runs
+# in its picture folder: the script, the printer's file (any word but cups and
+# cups:QUEUE names one) and the music's sound file.
+printf 'key x\nkey a\nkey p\nkey q\n' >"$tmp/user/print"
+for printer in readings.txt cupsx; do
+  rm -f "$tmp/user/sound.raw"
+  code=0
+  (cd "$tmp/user" && timeout 20 "${base_env[@]}" CORVALET_SCRIPT=print CORVALET_PRINTER="$printer" \
+    CORVALET_AUDIO_FILE=sound.raw "$launcher") >"$tmp/out" 2>"$tmp/err" || code=$?
+  [[ $code == 0 ]] || failure "printing to $printer: exit $code ($(head -c 300 "$tmp/err"))"
+  grep -q "THE STAR SPREAD" "$tmp/user/$printer" 2>/dev/null ||
+    failure "the printout to $printer did not land in the user's folder"
+  [[ -s $tmp/user/sound.raw ]] || failure "the music did not write sound.raw in the user's folder"
+done
+
 # --- signals -------------------------------------------------------------------
 # A headless program whose script takes a snapshot into a named pipe nobody
 # reads stays there, with its title tune playing, until it is signalled.
