@@ -1,21 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Builds the web page beside this build (emscripten, with this build's font
-# converter), serves it on 127.0.0.1 and drives headless Chromium through the
-# program next to the headless desktop program (page_test.mjs).
+# Serves the web page this build made (CORVALET_WEB_PAGE) on 127.0.0.1 and
+# drives headless Chromium through the program next to the headless desktop
+# program (page_test.mjs).
 set -euo pipefail
-build="$CORVALET_BUILD"
-source_dir="$CORVALET_SOURCE"
-web_build="$build/web-page"
-for tool in emcc node chromium; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing: run tools/deps.sh"; exit 1; }
-done
-[[ -d $source_dir/web/node_modules/puppeteer-core ]] ||
-  { echo "FAIL: the page's npm packages are missing: run tools/deps.sh"; exit 1; }
-
-cmake --preset web -S "$source_dir" -B "$web_build" \
-  -DCORVALET_HOST_TOOLS="$build/host_tools" \
-  -DCORVALET_WERROR="${CORVALET_WERROR:-OFF}" >"$build/web-page.configure.log" ||
-  { cat "$build/web-page.configure.log"; exit 1; }
-cmake --build "$web_build" -j4
-node "$source_dir/tests/web/page_test.mjs" "$web_build/page"
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
+need_tools node chromium
+[[ -d $CORVALET_SOURCE/web/node_modules/puppeteer-core ]] ||
+  fail "the page's npm packages are missing: run tools/deps.sh"
+[[ -f ${CORVALET_WEB_PAGE:?}/corvalet.js ]] || fail "no page in $CORVALET_WEB_PAGE: build the web_page target"
+node "$CORVALET_SOURCE/tests/web/page_test.mjs" "$CORVALET_WEB_PAGE"
