@@ -45,9 +45,12 @@ status=0
 # environment, so no sanitizer setting reaches it, and SDL's X11 and D-Bus
 # libraries keep allocations to the end of the process, which the leak check
 # reports. The same screens run headless here, sanitized.
-# The browser test is left out too: the page is emscripten's build, which the
-# sanitizers do not reach, and the normal run has driven it already.
-ctest --output-on-failure -j"$jobs" --timeout 900 -LE window -E '^web\.page_in_browser$' || status=1
+# The page's tests are left out too (label page): the page is emscripten's
+# build, which the sanitizers do not reach, and the normal run has driven it
+# already. So is the Debian package's: it builds the packages from scratch,
+# unsanitized, the same as in the normal run.
+ctest --output-on-failure -j"$jobs" --timeout 900 -LE 'window|page' -E '^install\.debian_package$' ||
+  status=1
 
 if [[ $fuzz == ON ]]; then
   find "$build/fuzz/artifacts" -type f -printf 'ci_sanitize: a fuzzer found %p\n' 2>/dev/null
