@@ -32,7 +32,9 @@ class WatchingBackend final : public platform::Backend {
   void set_cursor_visible(bool v) override { inner_->set_cursor_visible(v); }
   std::uint64_t now_ms() override { return inner_->now_ms(); }
 
-  static constexpr int kWarmUp = 2000;
+  // Polls before the stack and the heap are taken as they stay: the first
+  // few dozen screen changes, which load what stays loaded.
+  static constexpr int kWarmUp = 300;
   std::unique_ptr<platform::Backend> inner_;
   int polls_ = 0;
   std::uintptr_t deepest_ = UINTPTR_MAX;
@@ -41,10 +43,15 @@ class WatchingBackend final : public platform::Backend {
   std::size_t peak_heap_ = 0;
 };
 
-TEST(Transitions, TenThousandScreenChangesNeitherGrowTheStackNorTheHeap) {
+// A screen that called the next would deepen the stack at once; memory kept
+// per screen change shows as the heap's peak climbing cycle by cycle. Once
+// warmed up, the program's heap in use at its polls stays the same to the
+// byte, so a small slack still catches a few dozen bytes kept per cycle.
+TEST(Transitions, ScreenChangesNeitherGrowTheStackNorTheHeap) {
   std::ostringstream script;
   script << "key x\n";
-  constexpr int kCycles = 2600;  // four screen changes each
+  constexpr int kCycles = 400;  // four screen changes each, six polls
+  constexpr std::size_t kSlackBytes = 8 * 1024;
   for (int i = 0; i < kCycles; ++i) script << "key c\nkey b\nkey x\nkey z\nkey x\nkey esc\n";
   script << "key q\n";
   auto watching = std::make_unique<WatchingBackend>(testing::script_backend(script.str()));
@@ -53,7 +60,8 @@ TEST(Transitions, TenThousandScreenChangesNeitherGrowTheStackNorTheHeap) {
   EXPECT_EQ(m.run(), 0);
   EXPECT_GT(w->polls_, kCycles * 6);
   EXPECT_EQ(w->deepest_, w->warm_deepest_) << "the stack went deeper after the first screens";
-  EXPECT_LT(w->peak_heap_, w->warm_heap_ + 64 * 1024) << "the heap grew with the number of screens";
+  EXPECT_LT(w->peak_heap_, w->warm_heap_ + kSlackBytes)
+      << "the heap grew with the number of screens";
 }
 
 }  // namespace
