@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <iomanip>
 #include <iostream>
 #include <numbers>
@@ -139,8 +140,13 @@ TEST(TuneBalance, EveryTuneWithinTwoLoudnessUnitsOfTheOthers) {
   table << std::fixed << std::setprecision(1) << "tune  length  LUFS  peak dBFS\n";
   double quietest = HUGE_VAL;
   double loudest = -HUGE_VAL;
+  // Each tune renders on a synthesizer of its own, all at once: one after the
+  // other they take most of half a minute.
+  std::vector<std::future<std::optional<Measured>>> measuring;
+  for (int tune = 1; tune <= music::kTuneCount; ++tune)
+    measuring.push_back(std::async(std::launch::async, measure, tune, *soundfont, work));
   for (int tune = 1; tune <= music::kTuneCount; ++tune) {
-    const auto m = measure(tune, *soundfont, work);
+    const auto m = measuring[static_cast<std::size_t>(tune - 1)].get();
     if (!m) continue;
     table << std::setw(4) << tune << std::setw(7) << m->seconds << " s" << std::setw(6) << m->lufs
           << std::setw(8) << m->peak_dbfs << "\n";
