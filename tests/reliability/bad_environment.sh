@@ -39,6 +39,9 @@ trap cleanup EXIT
 
 asan=0
 grep -qa "AddressSanitizer" "$bin" && asan=1
+# The sanitizers make some rows' runs many times slower (the 60 MB scripts
+# most), and a busy machine slower still: a run counts as hung later there.
+((asan)) && guard=60
 
 # --- the music folder every row starts from: SBSIM and a recording MUSIC ----
 music="$tmp/music"
