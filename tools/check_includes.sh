@@ -43,60 +43,63 @@ logic_headers=" algorithm any array bit bitset cassert cctype cfloat charconv ci
   valarray variant vector version "
 logic_headers=${logic_headers//$'\n'/ }
 
-# Why a header that is not on the list is kept out of the program logic.
+# Why a header that is not on the list is kept out of the program logic:
+# sets `why`. (The helpers here set variables rather than print, so that a
+# check of the whole tree starts no process an include.)
 why_not_header() {
-  local header=$1
-  case $header in
-    SDL*) echo "only platform/sdl/ includes SDL" ;;
-    emscripten*) echo "only platform/web/ includes emscripten" ;;
+  case $1 in
+    SDL*) why="only platform/sdl/ includes SDL" ;;
+    emscripten*) why="only platform/web/ includes emscripten" ;;
     fstream | iostream | istream | ostream | cstdio | syncstream | print | filesystem)
-      echo "files and the console go through platform/" ;;
-    chrono | ctime) echo "the clock goes through platform/ (Pc::time_now, Backend::now_ms)" ;;
+      why="files and the console go through platform/" ;;
+    chrono | ctime) why="the clock goes through platform/ (Pc::time_now, Backend::now_ms)" ;;
     thread | mutex | shared_mutex | condition_variable | future | semaphore | latch | barrier | \
       stop_token | atomic)
-      echo "the program has one thread and pauses through platform/" ;;
-    cstdlib) echo "the environment, commands and the program's end go through platform/" ;;
-    csignal | csetjmp) echo "signals and jumps out of the program are platform/'s" ;;
-    cerrno) echo "errno tells of system calls, which only platform/ makes" ;;
-    random) echo "random numbers come from platform/'s generator (Pc::rand)" ;;
+      why="the program has one thread and pauses through platform/" ;;
+    cstdlib) why="the environment, commands and the program's end go through platform/" ;;
+    csignal | csetjmp) why="signals and jumps out of the program are platform/'s" ;;
+    cerrno) why="errno tells of system calls, which only platform/ makes" ;;
+    random) why="random numbers come from platform/'s generator (Pc::rand)" ;;
     clocale | locale | codecvt | cwchar | cwctype | cuchar)
-      echo "the locale is the system's; text conversions are platform/'s" ;;
-    */* | *.h) echo "a system header: only platform/ and its backends include one" ;;
-    *) echo "not among the standard headers the program logic may use (tools/check_includes.sh)" ;;
+      why="the locale is the system's; text conversions are platform/'s" ;;
+    */* | *.h) why="a system header: only platform/ and its backends include one" ;;
+    *) why="not among the standard headers the program logic may use (tools/check_includes.sh)" ;;
   esac
 }
 
-# The unit a file or an include names: "platform/sdl" for a backend (any
-# folder under platform/), else the top folder.
+# The unit a file or an include names, into `unit`: "platform/sdl" for a
+# backend (any folder under platform/), else the top folder.
 unit_of() {
   local path=$1 top rest
   top=${path%%/*}
   rest=${path#*/}
   if [[ $top == platform && $rest == */* ]]; then
-    echo "platform/${rest%%/*}"
+    unit="platform/${rest%%/*}"
   else
-    echo "$top"
+    unit=$top
   fi
 }
 
-# May a file of unit $1 include a header of unit $2? Empty when it may, else why not.
+# May a file of unit $1 include a header of unit $2? Sets `why` to why not,
+# empty when it may.
 why_not() {
   local from=$1 to=$2
+  why=
   [[ $from == "$to" ]] && return 0
   if [[ $to == platform/* ]]; then
-    [[ $from == app ]] || echo "only app/ includes a backend ($to)"
+    [[ $from == app ]] || why="only app/ includes a backend ($to)"
     return 0
   fi
   if [[ -z ${rank[$to]+x} ]]; then
-    echo "$to/ is not a layer (cmake/layers.txt)"
+    why="$to/ is not a layer (cmake/layers.txt)"
     return 0
   fi
   if [[ $from == platform/* ]]; then
-    [[ $to == platform ]] || echo "a backend stands on platform/ alone, not on $to/"
+    [[ $to == platform ]] || why="a backend stands on platform/ alone, not on $to/"
     return 0
   fi
   if ((rank[$to] > rank[$from])); then
-    echo "$from/ may not include $to/, which stands above it"
+    why="$from/ may not include $to/, which stands above it"
   fi
 }
 
@@ -105,7 +108,7 @@ include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
 status=0
 # check_file FILE UNIT SYSTEM: SYSTEM is 1 where system headers are kept out.
 check_file() {
-  local file=$1 unit=$2 system=$3 line_no=0 line inc to why
+  local file=$1 from=$2 system=$3 line_no=0 line inc unit why
   while IFS= read -r line || [[ -n $line ]]; do
     line_no=$((line_no + 1))
     [[ $line =~ $include_line ]] || continue
@@ -113,18 +116,18 @@ check_file() {
     if [[ ${BASH_REMATCH[1]} == "<" ]]; then
       ((system)) || continue
       [[ $logic_headers == *" $inc "* ]] && continue
-      if [[ $unit == platform ]]; then
+      if [[ $from == platform ]]; then
         why="the layers above include platform/'s headers: a system header goes in its .cpp file"
       else
-        why=$(why_not_header "$inc")
+        why_not_header "$inc"
       fi
       echo "${file#"$root"/}:$line_no: #include <$inc>: $why"
       status=1
       continue
     fi
     [[ $inc == */* ]] || continue
-    to=$(unit_of "$inc")
-    why=$(why_not "$unit" "$to")
+    unit_of "$inc"
+    why_not "$from" "$unit"
     if [[ -n $why ]]; then
       echo "${file#"$root"/}:$line_no: #include \"$inc\": $why"
       status=1
@@ -146,8 +149,7 @@ sources() {  # sources FOLDER: its C++ files, in order, each ended by a NUL
 }
 
 while IFS= read -r -d '' file; do
-  rel=${file#"$root"/src/}
-  unit=$(unit_of "$rel")
+  unit_of "${file#"$root"/src/}"
   system=0
   keeps_system_out "$unit" "$file" && system=1
   check_file "$file" "$unit" "$system"
@@ -161,7 +163,7 @@ while IFS= read -r -d '' file; do
     status=1
     continue
   fi
-  unit=$(unit_of "$first")
+  unit_of "$first"
   system=0
   keeps_system_out "$unit" "$file" && system=1
   check_file "$file" "$unit" "$system"
