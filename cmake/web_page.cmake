@@ -8,6 +8,11 @@
 # On by default where the tests are built and emscripten and the page's npm
 # packages are installed (tools/deps.sh installs both); the sanitizer builds
 # leave it out, since the sanitizers do not reach the page.
+# Every converter of this build, for a cross build to take (tools/web.sh
+# builds this target first).
+get_property(page_host_tools GLOBAL PROPERTY CORVALET_HOST_TOOL_TARGETS)
+add_custom_target(converters DEPENDS ${page_host_tools})
+
 find_program(CORVALET_EMCC emcc)
 set(page_default OFF)
 if(CORVALET_TESTS AND NOT CORVALET_SANITIZE)
@@ -34,7 +39,6 @@ if(CMAKE_GENERATOR MATCHES "Make")
 else()
   set(page_build_command ${CMAKE_COMMAND} --build <BINARY_DIR>)
 endif()
-get_property(page_host_tools GLOBAL PROPERTY CORVALET_HOST_TOOL_TARGETS)
 ExternalProject_Add(web_page
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${CMAKE_BINARY_DIR}/web-page
@@ -46,4 +50,4 @@ ExternalProject_Add(web_page
   # The page's own build knows what changed; it is asked every time.
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
-  DEPENDS ${page_host_tools})
+  DEPENDS converters)
