@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "catalogue/main_menu.h"
 #include "deck/panel.h"
 #include "platform/frame_expand.h"
 #include "screen/pictures.h"
@@ -42,13 +43,59 @@ void MainMenuScreen(benchmark::State& state) {
   for (auto _ : state) {
     m.pc.gfx().cleardevice();
     screen::Startup_Mask(m.program);
-    screen::MaskMain(m.program);
+    screen::MaskMain(m.program, catalogue::main_bar());
     screen::Lady(m.program);
     screen::Deck(m.program);
     benchmark::DoNotOptimize(m.pc.gfx().pixels().data());
   }
 }
 BENCHMARK(MainMenuScreen);
+
+// A screen as the program shows it: drawn, then presented as the loop does
+// before it waits, which is where the backend gets each changed frame.
+void MainMenuPresented(benchmark::State& state) {
+  Machine m;
+  for (auto _ : state) {
+    m.pc.gfx().cleardevice();
+    screen::Startup_Mask(m.program);
+    screen::MaskMain(m.program, catalogue::main_bar());
+    screen::Lady(m.program);
+    screen::Deck(m.program);
+    m.pc.present_if_changed();
+  }
+}
+BENCHMARK(MainMenuPresented);
+
+// A card turned over on the main bar: picture and panel drawn, then presented.
+void CardRevealPresented(benchmark::State& state) {
+  Machine m;
+  screen::Startup_Mask(m.program);
+  screen::MaskMain(m.program, catalogue::main_bar());
+  m.program.state.CardNo = 13;
+  m.program.state.Positive = 3;
+  for (auto _ : state) {
+    screen::EraseBoth(m.program);
+    deck::Display4(m.program);
+    deck::PicInt(m.program);
+    m.pc.present_if_changed();
+  }
+}
+BENCHMARK(CardRevealPresented);
+
+// What the screen says, read back in reading order: the work each frame
+// whose text changed adds to its presentation.
+void TextOfAScreen(benchmark::State& state) {
+  Machine m;
+  screen::Startup_Mask(m.program);
+  screen::MaskMain(m.program, catalogue::main_bar());
+  m.program.state.CardNo = 13;
+  m.program.state.Positive = 3;
+  screen::EraseBoth(m.program);
+  deck::Display4(m.program);
+  deck::PicInt(m.program);
+  for (auto _ : state) benchmark::DoNotOptimize(m.pc.gfx().text().lines());
+}
+BENCHMARK(TextOfAScreen);
 
 void CardPictureLoadAndDraw(benchmark::State& state) {
   Machine m;

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Converters that run at build time (the fonts, the code page 437 table). A
-# cross build, the browser's, cannot run what it compiles: it takes them from
-# a native build's folder instead (tools/web.sh builds them there first).
+# Converters that run at build time (the fonts, the code page 437 table, the
+# page's soundfont). A cross build, the browser's, cannot run what it
+# compiles: it takes them from a native build's folder instead (tools/web.sh
+# builds them there first).
 set(CORVALET_HOST_TOOLS "" CACHE PATH "Folder of a native build's converters, for cross builds")
 
-# corvalet_host_tool(NAME SOURCE): the target NAME, built here from SOURCE or,
-# in a cross build, taken from CORVALET_HOST_TOOLS.
+# corvalet_host_tool(NAME SOURCE...): the target NAME, built here from the
+# SOURCEs or, in a cross build, taken from CORVALET_HOST_TOOLS.
 function(corvalet_host_tool name source)
   if(CMAKE_CROSSCOMPILING)
     if(NOT EXISTS "${CORVALET_HOST_TOOLS}/${name}")
@@ -16,7 +17,7 @@ function(corvalet_host_tool name source)
     set_target_properties(${name} PROPERTIES IMPORTED_LOCATION ${CORVALET_HOST_TOOLS}/${name})
   else()
     find_package(ZLIB REQUIRED)
-    add_executable(${name} ${source})
+    add_executable(${name} ${source} ${ARGN})
     target_link_libraries(${name} PRIVATE ZLIB::ZLIB)
     # One folder for every converter, so that a cross build finds them together.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/host_tools)

@@ -9,9 +9,11 @@
 
 #include "music/player_record.h"
 #include "music/start_report.h"
-#include "music/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace music {
+
+using corvalet::platform::UniqueFd;
 
 // Held while a command looks at or changes the record, so that two MUSIC
 // commands at once cannot both start a player.

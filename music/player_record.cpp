@@ -8,10 +8,12 @@
 #include <cstdio>
 
 #include "music/proc_stat.h"
-#include "music/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace music {
 namespace {
+
+using corvalet::platform::UniqueFd;
 
 constexpr std::size_t kMaxOwnerBytes = 64;
 constexpr std::size_t kMaxRecordBytes = 64 + kMaxOwnerBytes;

@@ -8,11 +8,11 @@
 # table in data/ is checked as part of the folder that declares its type (the
 # header it includes first).
 #
-# Above platform/, and in platform/'s own headers (which the layers above
-# include), the only system headers are the standard library's that reach
-# nothing outside the program (the list below): files, the console, the
-# clock, threads, the environment and everything of the system go through
-# platform/.
+# Above platform/, and in the headers of platform/ that the layers above
+# include (and the platform/ headers those include), the only system headers
+# are the standard library's that reach nothing outside the program (the list
+# below): files, the console, the clock, threads, the environment and
+# everything of the system go through platform/.
 #
 #   tools/check_includes.sh [ROOT]     (default: the repository)
 #
@@ -106,9 +106,14 @@ why_not() {
 # An include line: "header" or <header>.
 include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
 status=0
-# check_file FILE UNIT SYSTEM: SYSTEM is 1 where system headers are kept out.
+# The headers of platform/ that the layers above include, each with the
+# first file that includes it: their system headers reach the logic too.
+declare -A seen_by
+logic_sees=()
+# check_file FILE UNIT SYSTEM [ORDER]: SYSTEM is 1 where system headers are
+# kept out; ORDER 0 leaves out the layer order (a file checked before).
 check_file() {
-  local file=$1 from=$2 system=$3 line_no=0 line inc unit why
+  local file=$1 from=$2 system=$3 order=${4:-1} line_no=0 line inc unit why
   while IFS= read -r line || [[ -n $line ]]; do
     line_no=$((line_no + 1))
     [[ $line =~ $include_line ]] || continue
@@ -117,7 +122,8 @@ check_file() {
       ((system)) || continue
       [[ $logic_headers == *" $inc "* ]] && continue
       if [[ $from == platform ]]; then
-        why="the layers above include platform/'s headers: a system header goes in its .cpp file"
+        why="the layers above see this header (through ${seen_by[${file#"$root"/src/}]}):"
+        why+=" a system header goes in a .cpp file of platform/"
       else
         why_not_header "$inc"
       fi
@@ -127,6 +133,11 @@ check_file() {
     fi
     [[ $inc == */* ]] || continue
     unit_of "$inc"
+    if ((system)) && [[ $unit == platform && -z ${seen_by[$inc]+x} ]]; then
+      seen_by[$inc]=${seen_by[${file#"$root"/src/}]:-${file#"$root"/}}
+      logic_sees+=("$inc")
+    fi
+    ((order)) || continue
     why_not "$from" "$unit"
     if [[ -n $why ]]; then
       echo "${file#"$root"/}:$line_no: #include \"$inc\": $why"
@@ -136,11 +147,9 @@ check_file() {
 }
 
 # Whether files of a unit keep system headers out: every layer above
-# platform/, and platform/'s own headers.
-keeps_system_out() {  # unit file
-  [[ $1 == platform/* ]] && return 1
-  [[ $1 != platform ]] && return 0
-  [[ $2 == */src/platform/*.h ]]
+# platform/ (platform/'s headers that they include are checked after them).
+keeps_system_out() {  # unit
+  [[ $1 != platform && $1 != platform/* ]]
 }
 
 sources() {  # sources FOLDER: its C++ files, in order, each ended by a NUL
@@ -151,7 +160,7 @@ sources() {  # sources FOLDER: its C++ files, in order, each ended by a NUL
 while IFS= read -r -d '' file; do
   unit_of "${file#"$root"/src/}"
   system=0
-  keeps_system_out "$unit" "$file" && system=1
+  keeps_system_out "$unit" && system=1
   check_file "$file" "$unit" "$system"
 done < <(sources src)
 
@@ -165,8 +174,14 @@ while IFS= read -r -d '' file; do
   fi
   unit_of "$first"
   system=0
-  keeps_system_out "$unit" "$file" && system=1
+  keeps_system_out "$unit" && system=1
   check_file "$file" "$unit" "$system"
 done < <(sources data)
+
+# The platform/ headers the logic sees, and those they include in turn.
+for ((i = 0; i < ${#logic_sees[@]}; i++)); do
+  header=$root/src/${logic_sees[$i]}
+  [[ -f $header ]] && check_file "$header" platform 1 0
+done
 
 exit "$status"

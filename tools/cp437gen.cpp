@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Build-time converter: console-data's Unicode table of code page 437 into the
-// program's table from Unicode to code page 437, for typed characters and any
-// other text that arrives in Unicode.
+// program's tables from Unicode to code page 437, for typed characters and any
+// other text that arrives in Unicode, and back, for the text the screen shows.
 //
 // Every code point the table names is kept, the characters a position stands
 // in for included; where a code point is listed twice, the position that is
@@ -70,8 +70,12 @@ int main(int argc, char** argv) {
       << "const std::array<UnicodeToCp437, " << from_unicode.size() << "> kTable = {{\n";
   for (const auto& [code_point, entry] : from_unicode)
     out << "    {" << hex(code_point, 4) << ", " << hex(entry.position, 2) << "},\n";
-  out << "}};\n\nconst std::span<const UnicodeToCp437> kUnicodeToCp437{kTable};\n\n"
-      << "}  // namespace corvalet::platform::cp437_data\n";
+  out << "}};\n\nconst std::span<const UnicodeToCp437> kUnicodeToCp437{kTable};\n\n";
+  // Each position as the character it is: the first the table names for it.
+  out << "const std::array<char32_t, 256> kCp437ToUnicode = {{\n";
+  for (unsigned position = 0; position < 256; ++position)
+    out << "    " << hex(names[position].front(), 4) << ",\n";
+  out << "}};\n\n}  // namespace corvalet::platform::cp437_data\n";
 
   std::ofstream file(argv[2]);
   file << out.str();

@@ -18,7 +18,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   libcups2-dev cups-daemon cups-client cups-filters poppler-utils
-  xvfb xauth xdotool imagemagick librsvg2-bin file
+  xvfb xauth xdotool imagemagick librsvg2-bin file weston nlohmann-json3-dev
   desktop-file-utils appstream man-db groff-base lintian git
   clang-14 libclang-rt-14-dev python3
   clang-format-14 shellcheck

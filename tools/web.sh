@@ -26,8 +26,8 @@ fi
 bash "$root/tools/deps.sh"
 cd "$root"
 werror="${CORVALET_WERROR:-OFF}"
-# The fonts and the code page 437 table are converted by native programs,
-# from the native build.
+# The fonts and the code page 437 table are converted, and the soundfont cut,
+# by native programs from the native build.
 cmake --preset default -DCORVALET_WERROR="$werror" >/dev/null
 cmake --build --preset default -j"$(nproc)" --target converters
 cmake --preset web -DCORVALET_WERROR="$werror" >/dev/null

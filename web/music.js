@@ -57,7 +57,7 @@ class CorvaletMusic {
     this.work = Promise.resolve();
     // The soundfont is the big download: it starts with the page, so the
     // title tune can sound from the first screen.
-    this.soundfont = this.fetchBytes('TimGM6mb.sf2');
+    this.soundfont = this.fetchBytes('corvalet-gm.sf2');
     this.soundfont.catch(() => {});
     this.ready = null;
   }

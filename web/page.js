@@ -1,34 +1,31 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The page around the program: the canvas scaled to a whole multiple, the
-// start and end screens, the keyboard and mouse events the program reads, its
-// settings from the page address, and the music and printout pieces.
+// The page around the program: the start and end screens, the keyboard,
+// mouse and touch events the program reads, and the pieces beside it: the
+// picture (display.js), the key strip (keys.js), the settings from the page
+// address (settings.js), the music and the printout panel.
 'use strict';
 
 (() => {
-  const WIDTH = 640;
-  const HEIGHT = 480;
   // As src/platform/web/page_bridge.h numbers them.
   const Kind = { KeyDown: 1, KeyUp: 2, MouseMove: 3, MouseDown: 4, MouseUp: 5, FocusLost: 6 };
   const Mod = { Shift: 1, Ctrl: 2, Alt: 4, AltGraph: 8, Repeat: 16 };
   const Wait = { Input: 0, Pause: 1 };
 
-  const stage = document.getElementById('stage');
+  const picture = document.getElementById('picture');
   const canvas = document.getElementById('screen');
-  const screen = canvas.getContext('2d', { alpha: false });
   const startCover = document.getElementById('start');
   const endCover = document.getElementById('ended');
   const endText = document.getElementById('ended-text');
   const againButton = document.getElementById('again');
   const fullscreenButton = document.getElementById('fullscreen');
+  const screenTextRegion = document.getElementById('screen-text');
 
-  // The page address carries what the environment carries on the desktop:
-  // ?mouse=0|1, ?clock=SECONDS, ?music=0. The program checks the values.
-  const address = new URLSearchParams(location.search);
-  const environment = {};
-  if (address.has('mouse')) environment.CORVALET_MOUSE = address.get('mouse');
-  if (address.has('clock')) environment.CORVALET_CLOCK = address.get('clock');
+  const settings = CorvaletSettings.read(location.search);
+  const environment = settings.environment;
   const music =
-    address.get('music') !== '0' && CorvaletMusic.supported() ? new CorvaletMusic('music/') : null;
+    !settings.error && settings.music && CorvaletMusic.supported() ? new CorvaletMusic('music/') : null;
+  const display = new CorvaletDisplay(picture, canvas, settings.scale);
+  const keys = new CorvaletKeys(document.getElementById('keys'), document.getElementById('corner'), music);
 
   // What the page is doing, for whoever looks after it (the browser test and
   // the benchmarks read it).
@@ -44,6 +41,8 @@
     ended: null, // {code, message}
     music,
     printout: null,
+    display,
+    keys,
     whenIdle() {
       return state.idle ? Promise.resolve() : new Promise((resolve) => idleWaiters.push(resolve));
     },
@@ -87,6 +86,35 @@
     return false;
   }
 
+  // What the screen says, for screen readers: the canvas is named after the
+  // screen, and the region holds its lines. Lines that stay keep their
+  // element, so a screen reader reads what is new on the screen, not all of
+  // it again at every key.
+  function showScreenText(name, lines) {
+    canvas.setAttribute('aria-label', name || 'Corvalet');
+    let at = screenTextRegion.firstChild;
+    const drop = (until) => {
+      while (at !== until) {
+        const gone = at;
+        at = at.nextSibling;
+        gone.remove();
+      }
+    };
+    for (const text of lines) {
+      let same = at;
+      while (same && same.textContent !== text) same = same.nextSibling;
+      if (same) {
+        drop(same);
+        at = at.nextSibling;
+      } else {
+        const line = document.createElement('p');
+        line.textContent = text;
+        screenTextRegion.insertBefore(line, at);
+      }
+    }
+    drop(null);
+  }
+
   // The program's side of the page (src/platform/web/page_bridge.cpp).
   const bridge = {
     nextEvent() {
@@ -107,8 +135,7 @@
       });
     },
     showFrame(rgba) {
-      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-      screen.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
+      display.show(rgba);
       state.frames += 1;
       state.lastFrameAt = performance.now();
       if (pendingInputAt !== null) {
@@ -120,7 +147,10 @@
       }
     },
     showCursor(visible) {
-      stage.style.cursor = visible ? 'default' : 'none';
+      picture.style.cursor = visible ? 'default' : 'none';
+    },
+    screenText(name, lines) {
+      showScreenText(name, lines);
     },
     printout(bytes) {
       printout.show(bytes);
@@ -168,6 +198,11 @@
     state.firstPictureAt = null;
     startCover.hidden = true;
     endCover.hidden = true;
+    if (settings.error) {
+      starting = false;
+      finish({ code: 2, message: settings.error });
+      return;
+    }
     // Within the gesture: the browser lets sound start only now.
     if (music) music.begin();
     if (!next) prepare();
@@ -196,9 +231,9 @@
     queue.length = 0;
     if (wake) wake();
     if (music) music.silence();
-    screen.fillStyle = '#000';
-    screen.fillRect(0, 0, WIDTH, HEIGHT);
-    stage.style.cursor = 'default';
+    display.clear();
+    showScreenText('', []);
+    picture.style.cursor = 'default';
     endText.textContent = ended.message || 'Corvalet has ended.';
     endCover.hidden = false;
     againButton.focus();
@@ -208,28 +243,8 @@
     if (!next && !starting) prepare();
   }
 
-  // The whole multiple of the screen that fits in device pixels, so every
-  // pixel is a block of the same size; smaller windows get it shrunk to fit.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const scale = Math.floor(
-      Math.min((window.innerWidth * ratio) / WIDTH, (window.innerHeight * ratio) / HEIGHT),
-    );
-    let width;
-    let height;
-    if (scale >= 1) {
-      width = (WIDTH * scale) / ratio;
-      height = (HEIGHT * scale) / ratio;
-    } else {
-      const shrink = Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
-      width = WIDTH * shrink;
-      height = HEIGHT * shrink;
-    }
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-  }
-
   function toggleFullscreen() {
+    if (!document.fullscreenEnabled) return;
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
     } else {
@@ -247,10 +262,42 @@
     return bits;
   }
 
-  // The browser keeps its own shortcuts (with Ctrl or the system key) and the
-  // function keys; the program still hears them, as the window's would.
+  const functionKey = (event) => /^F[0-9]+$/.test(event.key);
+
+  // The browser keeps its own shortcuts (with Ctrl or the system key), the
+  // function keys and Alt+Left and Right (back and forward); the program
+  // still hears them, as the window's would.
   function browserKeeps(event) {
-    return event.ctrlKey || event.metaKey || /^F[0-9]+$/.test(event.key);
+    return (
+      event.ctrlKey ||
+      event.metaKey ||
+      functionKey(event) ||
+      (event.altKey && (event.key === 'ArrowLeft' || event.key === 'ArrowRight'))
+    );
+  }
+
+  const MODIFIER_KEYS = new Set([
+    'Shift',
+    'Control',
+    'Alt',
+    'AltGraph',
+    'Meta',
+    'OS',
+    'Fn',
+    'CapsLock',
+    'NumLock',
+    'ScrollLock',
+  ]);
+
+  // On the start cover only a plain key starts the program: a shortcut, a
+  // function key, Tab or a key on a focused link or button keeps its
+  // meaning, and a modifier pressed alone may be the start of one.
+  function startsProgram(event) {
+    const typing = event.getModifierState && event.getModifierState('AltGraph');
+    if (((event.ctrlKey || event.altKey) && !typing) || event.metaKey) return false;
+    if (functionKey(event) || event.key === 'Tab' || MODIFIER_KEYS.has(event.key)) return false;
+    const target = event.target instanceof Element ? event.target : null;
+    return !(target && target.closest('a[href], button, input, select, textarea'));
   }
 
   function keyEvent(kind, event) {
@@ -259,6 +306,7 @@
 
   window.addEventListener('keydown', (event) => {
     if (!startCover.hidden) {
+      if (!startsProgram(event)) return;
       // The key that starts the program is not one of its keys.
       event.preventDefault();
       swallowKeyUp = event.code;
@@ -294,41 +342,67 @@
 
   window.addEventListener('blur', () => deliver({ kind: Kind.FocusLost }));
 
-  // The pointer over the black bars counts as the nearest edge of the screen.
   function pointerEvent(kind, event) {
-    const box = canvas.getBoundingClientRect();
-    const x = Math.floor(((event.clientX - box.left) * WIDTH) / box.width);
-    const y = Math.floor(((event.clientY - box.top) * HEIGHT) / box.height);
-    return {
-      kind,
-      x: Math.min(Math.max(x, 0), WIDTH - 1),
-      y: Math.min(Math.max(y, 0), HEIGHT - 1),
-    };
+    return { kind, ...display.pixelAt(event.clientX, event.clientY) };
   }
 
-  stage.addEventListener('pointermove', (event) => deliver(pointerEvent(Kind.MouseMove, event)));
-  stage.addEventListener('pointerdown', (event) => {
-    if (event.button !== 0) return;
-    stage.setPointerCapture(event.pointerId);
+  // A mouse over the black bars counts as at the nearest edge of the screen;
+  // a finger counts on the picture alone (beside it, it pinches and zooms),
+  // and only the first finger down is the mouse.
+  let pointer = null; // the pointer that holds the button down
+  function ours(event) {
+    if (event.pointerType === 'mouse' || event.pointerType === 'pen') return true;
+    return event.isPrimary && display.contains(event.clientX, event.clientY);
+  }
+
+  picture.addEventListener('pointermove', (event) => {
+    if (pointer === null ? event.pointerType !== 'touch' : event.pointerId === pointer) {
+      deliver(pointerEvent(Kind.MouseMove, event));
+    }
+    // The left button let go while another is held comes as a move.
+    if (event.pointerId === pointer && !(event.buttons & 1)) release(event);
+  });
+  picture.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0 || pointer !== null || !ours(event)) return;
+    pointer = event.pointerId;
+    picture.setPointerCapture(event.pointerId);
     deliver(pointerEvent(Kind.MouseDown, event));
   });
-  stage.addEventListener('pointerup', (event) => {
-    if (event.button !== 0) return;
+  const release = (event) => {
+    if (event.pointerId !== pointer) return;
+    pointer = null;
     deliver(pointerEvent(Kind.MouseUp, event));
-  });
+  };
+  picture.addEventListener('pointerup', release);
+  // The browser took the touch over (a pinch): the button comes up.
+  picture.addEventListener('pointercancel', release);
+
+  // The key strip: on a touch screen, or from the first touch.
+  if (window.matchMedia('(pointer: coarse)').matches) keys.show();
+  window.addEventListener(
+    'pointerdown',
+    (event) => {
+      if (event.pointerType === 'touch') keys.show();
+    },
+    { capture: true },
+  );
 
   startCover.addEventListener('click', start);
   againButton.addEventListener('click', start);
+  // Not every browser can show a page full screen (a phone's may not).
+  fullscreenButton.hidden = !document.fullscreenEnabled;
   fullscreenButton.addEventListener('click', () => {
     toggleFullscreen();
     fullscreenButton.blur();
   });
   document.addEventListener('fullscreenchange', () => {
     fullscreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
-    fit();
   });
-  window.addEventListener('resize', fit);
+  // The room for the picture changes with the window, the strip and the
+  // orientation; the device pixels with the browser's zoom.
+  new ResizeObserver(() => display.layout()).observe(picture);
+  window.addEventListener('resize', () => display.layout());
 
-  fit();
+  display.layout();
   prepare();
 })();

@@ -62,6 +62,15 @@ Environment read_environment(const char* (*get)(const char*)) {
       env.error = "CORVALET_MOUSE must be 0 or 1, not \"" + *v + "\"";
     }
   }
+  if (auto v = value("CORVALET_SCALE")) {
+    if (*v == "whole") {
+      env.window_scale = platform::sdl::FrameScale::Whole;
+    } else if (*v == "sharp") {
+      env.window_scale = platform::sdl::FrameScale::Sharp;
+    } else if (!v->empty()) {
+      env.error = "CORVALET_SCALE must be whole or sharp, not \"" + *v + "\"";
+    }
+  }
   if (auto v = value("CORVALET_CLOCK"); v && !v->empty()) {
     long long seconds = 0;
     const auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), seconds);

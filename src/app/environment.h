@@ -7,6 +7,7 @@
 
 #include "platform/pc.h"
 #include "platform/printer.h"
+#include "platform/sdl/frame_layout.h"
 
 namespace corvalet::app {
 
@@ -22,6 +23,8 @@ struct Environment {
   // CORVALET_PRINTER_STALL_MS and CORVALET_PRINTER_JOB_MS
   platform::PrintDeadlines print_deadlines{};
   platform::PcSettings pc{};
+  // CORVALET_SCALE: how the window enlarges the screen.
+  platform::sdl::FrameScale window_scale = platform::sdl::FrameScale::Auto;
   std::string error;  // a value that cannot be used; empty when all is well
 };
 

@@ -19,7 +19,7 @@ namespace {
 
 std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::Environment& env) {
   using namespace corvalet;
-  if (env.video == app::Video::Window) return platform::make_sdl_backend();
+  if (env.video == app::Video::Window) return platform::make_sdl_backend(env.window_scale);
   return platform::headless::make_headless_backend(
       platform::headless::load_script(env.script_path));
 }

@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "platform/process.h"
 #include "platform/program_exit.h"
+#include "screen/regions.h"
 
 namespace corvalet::app {
 
@@ -15,6 +16,7 @@ int run_program(platform::Pc& pc) {
 }
 
 int run_program(Program& program) {
+  program.pc.name_screens_by(screen::BarTitleCell());
   try {
     run_screens(program, Startup(program));
     return 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/screen_loop.h"
 
+#include "catalogue/spreads.h"
 #include "core/program.h"
 #include "manual/lookup.h"
 #include "spreads/main_menu.h"
@@ -9,10 +10,10 @@
 
 namespace corvalet::app {
 
-void run_screens(Program& program, ScreenId first) {
-  ScreenId next = first;
-  while (next != ScreenId::End) {
-    switch (next) {
+void run_screens(Program& program, NextScreen first) {
+  NextScreen next = first;
+  while (next.screen != ScreenId::End) {
+    switch (next.screen) {
       case ScreenId::MainKeyboard:
         next = spreads::MainOpts(program);
         break;
@@ -20,10 +21,10 @@ void run_screens(Program& program, ScreenId first) {
         next = spreads::MMainOpts(program);
         break;
       case ScreenId::PositionKeyboard:
-        next = spreads::PositionOpts(program);
+        next = spreads::PositionOpts(program, catalogue::spread_at(next.spread));
         break;
       case ScreenId::PositionMouse:
-        next = spreads::MPositionOpts(program);
+        next = spreads::MPositionOpts(program, catalogue::spread_at(next.spread));
         break;
       case ScreenId::ManualLookup:
         next = manual::ManualSet(program);

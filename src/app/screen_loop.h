@@ -6,7 +6,8 @@
 
 namespace corvalet::app {
 
-// Runs screens from `first` until one returns End, then restores the text mode.
-void run_screens(Program& program, ScreenId first);
+// Runs screens from `first` until one returns End, then restores the text
+// mode. A position menu gets the reading's spread from the screen before it.
+void run_screens(Program& program, NextScreen first);
 
 }  // namespace corvalet::app

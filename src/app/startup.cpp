@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/notices.h"
+#include "catalogue/main_menu.h"
 #include "core/program.h"
 #include "devices/input.h"
 #include "devices/music.h"
@@ -60,7 +61,7 @@ void Main(Program& p) {
   auto& g = p.g();
   g.cleardevice();
   screen::Startup_Mask(p);
-  screen::MaskMain(p);
+  screen::MaskMain(p, catalogue::main_bar());
   screen::Lady(p);
   g.settextstyle(FontFace::Gothic, 4);
   g.setcolor(3);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "catalogue/spreads.h"
 
+#include <vector>
+
+#include "core/check.h"
+
 namespace corvalet::catalogue {
 namespace {
 
@@ -12,40 +16,41 @@ screen::MenuBar make_bar(const std::array<std::string_view, 6>& rows) {
   return bar;
 }
 
-template <class Match>
-const Spread* find(Match match) {
-  for (const Spread& s : kSpreadTable)
-    if (match(s)) return &s;
-  return nullptr;
-}
-
 }  // namespace
 
 const Spread* spread_by_key(int key) {
-  return find([key](const Spread& s) { return s.key == key; });
+  for (const Spread& s : spreads())
+    if (s.key == key) return &s;
+  return nullptr;
 }
-const Spread* spread_by_opt(int opt) {
-  return find([opt](const Spread& s) { return s.opt == opt || s.mouse_opt() == opt; });
+
+std::size_t index_of(const Spread& spread) {
+  const auto table = spreads();
+  CORVALET_CHECK(&spread >= table.data() && &spread < table.data() + table.size());
+  return static_cast<std::size_t>(&spread - table.data());
 }
-const Spread* spread_by_print_code(int code) {
-  return find(
-      [code](const Spread& s) { return s.print_code == code || s.mouse_print_code() == code; });
+
+const Spread& spread_at(std::size_t row) {
+  const auto table = spreads();
+  CORVALET_CHECK(row < table.size());
+  return table[row];
 }
-const Spread* spread_by_pattern(int pattern) {
-  return find([pattern](const Spread& s) { return s.pattern == pattern; });
+
+NextScreen position_menu(const Spread& spread, InputMode mode) {
+  return corvalet::position_menu(mode, index_of(spread));
 }
 
 const screen::MenuBar& spread_bar(const Spread& spread) {
-  static const auto bars = [] {
-    std::array<screen::MenuBar, kSpreads> all;
-    for (int i = 0; i < kSpreads; ++i) all[i] = make_bar(kSpreadTable[i].bar_rows);
+  static const std::vector<screen::MenuBar> bars = [] {
+    std::vector<screen::MenuBar> all;
+    for (const Spread& s : spreads()) all.push_back(make_bar(s.bar_rows));
     return all;
   }();
-  return bars[static_cast<std::size_t>(&spread - kSpreadTable.data())];
+  return bars[index_of(spread)];
 }
 
 const screen::MenuBar& manual_bar() {
-  static const screen::MenuBar bar = make_bar(kManualBarRows);
+  static const screen::MenuBar bar = make_bar(kManualEntry.bar_rows);
   return bar;
 }
 

@@ -446,9 +446,6 @@ constexpr std::array<L, 13> k11 = {{
      .label_y = 300},
 }};
 
-constexpr std::array<std::span<const L>, 11> kLayouts = {k1, k2, k3, k4,  k5, k6,
-                                                         k7, k8, k9, k10, k11};
-
 constexpr int kCircleRow_y = 216;
 constexpr int kFrameWait_ms = 100;
 
@@ -460,13 +457,19 @@ void frame(Program& p, int x, int bar_right) {
 
 }  // namespace
 
-std::span<const LayoutCard> layout(int code) {
-  if (code < 1 || code > 11) return {};
-  return kLayouts[static_cast<std::size_t>(code - 1)];
-}
+constinit const Layout kStarLayout = k1;
+constinit const Layout kCelticLayout = k2;
+constinit const Layout kFrenchLayout = k3;
+constinit const Layout kDailyLayout = k4;
+constinit const Layout kWeekLayout = k5;
+constinit const Layout kCSLayout = k6;
+constinit const Layout kQALayout = k7;
+constinit const Layout kCCLayout = k8;
+constinit const Layout kPPF3Layout = k9;
+constinit const Layout kPPF9Layout = k10;
+constinit const Layout kClassLayout = k11;
 
-void Pattern(Program& p) {
-  const auto cards = layout(p.state.pattern);
+void Pattern(Program& p, const Layout& cards) {
   if (cards.empty()) return;
   auto& g = p.g();
   for (const LayoutCard& c : cards) {

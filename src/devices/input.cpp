@@ -30,9 +30,6 @@ void cursor_on(Program& p) {
 void cursor_off(Program& p) {
   p.pc.mouse_hide();
 }
-int leftb_pressed(Program& p) {
-  return p.pc.mouse_status().buttons & 1;
-}
 std::uint32_t left_presses(Program& p) {
   return p.pc.mouse_status().presses;
 }

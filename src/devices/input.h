@@ -26,7 +26,6 @@ void WaitAnyKey(Program& p);
 bool mouse_test(Program& p);  // function 0: true when a driver answered
 void cursor_on(Program& p);
 void cursor_off(Program& p);
-int leftb_pressed(Program& p);
 // Presses of the left button counted by the driver since start-up.
 std::uint32_t left_presses(Program& p);
 void mouse_position(Program& p, std::int16_t* x, std::int16_t* y);

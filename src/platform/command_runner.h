@@ -5,14 +5,17 @@
 
 #include <string_view>
 
+#include "platform/wait_hook.h"
+
 namespace corvalet::platform {
 
 class CommandRunner {
  public:
   virtual ~CommandRunner() = default;
-  // Runs one line to its end; nothing comes back: a line that fails is the
-  // same as one that ran.
-  virtual void run(std::string_view line) = 0;
+  // Runs one line to its end, calling `wait` while it waits for it; nothing
+  // comes back: a line that fails is the same as one that ran. Returns early,
+  // the line given up, once `wait` says the user asked to end the program.
+  virtual void run(std::string_view line, WaitHook& wait) = 0;
 };
 
 }  // namespace corvalet::platform

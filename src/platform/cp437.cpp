@@ -16,4 +16,8 @@ std::optional<std::uint8_t> cp437_from_unicode(char32_t code_point) {
   return at->position;
 }
 
+char32_t unicode_from_cp437(std::uint8_t position) {
+  return cp437_data::kCp437ToUnicode[position];
+}
+
 }  // namespace corvalet::platform

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace corvalet::platform {
 
@@ -13,5 +15,8 @@ namespace corvalet::platform {
 // table lets stand in for it (A for an accented capital the code page lacks,
 // E1 for both beta and sharp s). Nothing for a character the table leaves out.
 std::optional<std::uint8_t> cp437_from_unicode(char32_t code_point);
+
+// The character a position shows: box lines as box lines, 0xE1 as beta.
+char32_t unicode_from_cp437(std::uint8_t position);
 
 }  // namespace corvalet::platform

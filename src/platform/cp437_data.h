@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The table written at build time by tools/cp437gen.cpp.
+// The tables written at build time by tools/cp437gen.cpp.
 
 #include <array>
 #include <cstdint>
@@ -15,5 +15,8 @@ struct UnicodeToCp437 {
 
 // Sorted by code point, each code point once.
 extern const std::span<const UnicodeToCp437> kUnicodeToCp437;
+
+// The character each position is.
+extern const std::array<char32_t, 256> kCp437ToUnicode;
 
 }  // namespace corvalet::platform::cp437_data

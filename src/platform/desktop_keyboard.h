@@ -42,6 +42,7 @@ struct KeyModifiers {
   // Left Alt only: on many layouts the right one is AltGr, which types characters.
   bool left_alt = false;
   bool num_lock = false;
+  friend bool operator==(const KeyModifiers&, const KeyModifiers&) = default;
 };
 
 struct DesktopKeyEvent {
@@ -50,6 +51,7 @@ struct DesktopKeyEvent {
   int number = 0;   // 1..12 for Function, 0..9 for KeypadDigit
   KeyModifiers modifiers{};
   bool repeat = false;  // held down, the desktop's auto-repeat
+  friend bool operator==(const DesktopKeyEvent&, const DesktopKeyEvent&) = default;
 };
 
 class DesktopKeyboard {

@@ -47,15 +47,30 @@ bool Pc::print(std::string_view printout) {
 }
 
 bool Pc::keep_waiting() {
-  // A pause of no length brings in what the window system has queued.
-  backend_->pause(*this, 0);
+  backend_->handle_pending(*this);
   return !close_requested_;
 }
 
 void Pc::present_if_changed() {
   if (surface_.generation() == presented_generation_) return;
   presented_generation_ = surface_.generation();
-  if (surface_.in_graphics_mode()) backend_->present(surface_);
+  if (!surface_.in_graphics_mode()) return;
+  backend_->present(surface_);
+  describe_screen();
+}
+
+void Pc::describe_screen() {
+  // Most frames (an animation, a pointer) leave the text as it was.
+  if (surface_.text().generation() == described_generation_) return;
+  described_generation_ = surface_.text().generation();
+  ScreenText text;
+  for (TextLine& line : surface_.text().lines()) {
+    if (text.name.empty() && name_area_ && name_area_->holds(line.box)) text.name = line.text;
+    text.lines.push_back(std::move(line.text));
+  }
+  if (text == described_) return;
+  described_ = std::move(text);
+  backend_->show_text(described_);
 }
 
 void Pc::sync_cursor() {
@@ -158,7 +173,8 @@ std::optional<std::string> Pc::searchpath(std::string_view name) const {
 
 void Pc::system(std::string_view line) {
   present_if_changed();
-  if (commands_) commands_->run(line);
+  if (commands_) commands_->run(line, *this);
+  after_backend();
 }
 
 std::optional<std::vector<std::uint8_t>> Pc::read_file(const std::string& name,

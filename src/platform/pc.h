@@ -16,6 +16,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/rng.h"
+#include "platform/screen_text.h"
 #include "platform/surface.h"
 
 namespace corvalet::platform {
@@ -32,7 +33,7 @@ struct PcSettings {
   int poll_wait_ms = 100;
 };
 
-class Pc final : private InputSink, private PrinterWait {
+class Pc final : private InputSink, private WaitHook {
  public:
   // Command lines run through the interpreter COMSPEC names (else /bin/sh).
   Pc(std::unique_ptr<Backend> backend, PcSettings settings);
@@ -72,6 +73,9 @@ class Pc final : private InputSink, private PrinterWait {
   Rng& rng() { return rng_; }
 
   std::optional<std::string> searchpath(std::string_view name) const;
+  // Runs a command line and waits for it; the window keeps answering
+  // meanwhile, and a close asked for ends the program at once, the command
+  // given up.
   void system(std::string_view line);
   std::optional<std::vector<std::uint8_t>> read_file(const std::string& name,
                                                      std::size_t max_bytes);
@@ -85,6 +89,9 @@ class Pc final : private InputSink, private PrinterWait {
 
   // Shows the current frame now if it changed (the loop does this before every wait).
   void present_if_changed();
+  // The text drawn in `area` names the screen; each presented frame's text
+  // goes to the backend with the name of the first line that lies in it.
+  void name_screens_by(TextBox area) { name_area_ = area; }
   Backend& backend() { return *backend_; }
 
  private:
@@ -94,13 +101,14 @@ class Pc final : private InputSink, private PrinterWait {
   void mouse_button(bool left_down) override { mouse_.button(left_down); }
   void close_requested() override { close_requested_ = true; }
   bool keys_waiting() const override { return !keyboard_.empty(); }
-  // PrinterWait
+  // WaitHook
   bool keep_waiting() override;
 
   bool key_waiting();
   void wait_for_input(int max_wait_ms);
   void after_backend();
   void sync_cursor();
+  void describe_screen();
 
   std::unique_ptr<Backend> backend_;
   PcSettings settings_;
@@ -113,6 +121,9 @@ class Pc final : private InputSink, private PrinterWait {
   std::unique_ptr<Printer> printer_;
   std::optional<std::uint8_t> pending_scan_;
   std::uint64_t presented_generation_ = ~std::uint64_t{0};
+  std::uint64_t described_generation_ = ~std::uint64_t{0};
+  std::optional<TextBox> name_area_;
+  ScreenText described_{};
   bool cursor_shown_ = false;
   bool close_requested_ = false;
 };

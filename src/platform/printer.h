@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/wait_hook.h"
+
 namespace corvalet::platform {
 
 // Status bytes as the BIOS printer service reports them.
@@ -21,26 +23,14 @@ struct PrintDeadlines {
   int job_ms = 60000;    // the whole printout not taken within this
 };
 
-// What a channel calls, again and again, while it waits for its printer, so
-// that the window goes on answering.
-class PrinterWait {
- public:
-  // False once the user has asked to end the program: the channel gives the
-  // job up and returns, and the program ends after it.
-  virtual bool keep_waiting() = 0;
-
- protected:
-  ~PrinterWait() = default;
-};
-
 class Printer {
  public:
   virtual ~Printer() = default;
   // A fresh status read each call: 0x90 ready, 0x80 not selected, 0x38 out of paper.
-  virtual std::uint8_t status(PrinterWait& wait) = 0;
+  virtual std::uint8_t status(WaitHook& wait) = 0;
   // Hands one whole printout to the printer as one job. False when any byte
   // of it did not get there.
-  virtual bool print(std::string_view printout, PrinterWait& wait) = 0;
+  virtual bool print(std::string_view printout, WaitHook& wait) = 0;
 };
 
 }  // namespace corvalet::platform

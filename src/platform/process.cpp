@@ -14,4 +14,9 @@ void print_error_line(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+void stop_on_fault(std::string_view line) {
+  print_error_line(line);
+  std::abort();
+}
+
 }  // namespace corvalet::platform

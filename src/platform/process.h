@@ -14,4 +14,8 @@ const char* environment_variable(const char* name);
 // pipe whose reader has gone) is lost without ending the program.
 void print_error_line(std::string_view line);
 
+// Says `line` on standard error and ends the program at once, as a crash
+// does: for a fault of the program's own making, found by an internal check.
+[[noreturn]] void stop_on_fault(std::string_view line);
+
 }  // namespace corvalet::platform

@@ -17,6 +17,7 @@ constexpr bool on_screen(int x, int y) {
 
 void Surface::init_mode() {
   pixels_.fill(0);
+  text_.clear();
   palette_.reset();
   colour_ = 15;
   fill_pattern_ = FillPattern::Solid;
@@ -29,6 +30,7 @@ void Surface::init_mode() {
 
 void Surface::cleardevice() {
   pixels_.fill(0);
+  text_.clear();
   touch();
 }
 
@@ -74,6 +76,7 @@ void Surface::bar(int left, int top, int right, int bottom) {
   const int colour = fill_pattern_ == FillPattern::Solid ? fill_colour_ : 0;
   for (int y = std::max(top, 0); y <= std::min(bottom, kScreenHeight - 1); ++y)
     fill_span(y, left, right, colour);
+  text_.cover({left, top, right, bottom});
   touch();
 }
 
@@ -148,20 +151,27 @@ void Surface::floodfill(int x, int y, int border_colour) {
       }
     }
   }
+  text_.flood_filled(
+      [&seen](int px, int py) {
+        return on_screen(px, py) && seen[static_cast<std::size_t>(py) * kScreenWidth + px];
+      },
+      border_colour);
   touch();
 }
 
 void Surface::outtextxy(int x, int y, std::string_view text) {
   if (font_ == FontFace::Gothic) {
-    for (const auto& s : fonts::gothic_layout(text, 0, 0)) {
-      // Size 4 is the design scale; other sizes scale from it.
-      const auto sc = [this](int v) { return v * font_size_ / 4; };
+    // Size 4 is the design scale; other sizes scale from it.
+    const auto sc = [this](int v) { return v * font_size_ / 4; };
+    for (const auto& s : fonts::gothic_layout(text, 0, 0))
       line(x + sc(s.x0), y + sc(s.y0), x + sc(s.x1), y + sc(s.y1));
-    }
+    text_.stroked(x, y, sc(fonts::gothic_width(text)),
+                  sc(fonts::kGothicCapHeight + fonts::kGothicDescent + 1), text, colour_);
     touch();
     return;
   }
   const int size = std::max(font_size_, 1);
+  text_.cells(x, y, 8 * size, 8 * size, text, colour_);
   const auto& font = fonts::cp437_8x8();
   const auto colour = static_cast<std::uint8_t>(colour_);
   int cx = x;
@@ -197,6 +207,7 @@ void Surface::putimage(int x, int y, std::span<const std::uint8_t> image) {
     for (int px = 0; px < header->width; ++px)
       out[px] = static_cast<std::uint8_t>(platform::put_pixel(image, *header, px, py));
   }
+  if (rows > 0 && header->width > 0) text_.cover({x, y, x + header->width - 1, y + rows - 1});
   touch();
 }
 
@@ -205,6 +216,7 @@ void Surface::draw_console_cell(int column0, int row0, std::uint8_t character, i
   const int x = column0 * 8;
   const int y = row0 * 16;
   if (x < 0 || y < 0 || x + 8 > kScreenWidth || y + 16 > kScreenHeight) return;
+  text_.console_cell(x, y, 8, 16, character, colour);
   for (int row = 0; row < 16; ++row) {
     std::uint8_t* out = &pixels_[static_cast<std::size_t>(y + row) * kScreenWidth + x];
     for (int col = 0; col < 8; ++col)

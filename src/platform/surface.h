@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/palette.h"
+#include "platform/text_layer.h"
 
 namespace corvalet::platform {
 
@@ -75,6 +76,8 @@ class Surface {
   // Bumped by every change to the pixels or the palette, so a backend presents
   // only frames that changed.
   std::uint64_t generation() const { return generation_; }
+  // What the drawn texts say, where they still show.
+  const TextLayer& text() const { return text_; }
 
  private:
   void touch() { ++generation_; }
@@ -82,6 +85,7 @@ class Surface {
 
   std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels_{};
   Palette palette_{};
+  TextLayer text_{};
   int colour_ = 15;
   int fill_colour_ = 15;
   FillPattern fill_pattern_ = FillPattern::Solid;

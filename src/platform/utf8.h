@@ -12,4 +12,8 @@ namespace corvalet::platform {
 // short) is skipped, and decoding goes on with the next byte.
 std::u32string decode_utf8(std::string_view text);
 
+// Appends the UTF-8 form of a code point; one that is no character (a
+// surrogate, past U+10FFFF) appends U+FFFD.
+void append_utf8(std::string& out, char32_t code_point);
+
 }  // namespace corvalet::platform

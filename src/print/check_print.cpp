@@ -17,15 +17,15 @@ std::uint8_t read_printer_status(Program& p) {
 
 }  // namespace
 
-std::optional<ScreenId> CheckPrint(Program& p) {
+std::optional<NextScreen> CheckPrint(Program& p, const catalogue::Spread& spread, InputMode mode) {
   // Three reads, each with its own test: a status that changes between them
   // is judged read by read.
-  if (read_printer_status(p) == platform::kPrinterNotSelected) return Error(p);
-  if (read_printer_status(p) == platform::kPrinterOutOfPaper) return Error(p);
-  if (read_printer_status(p) != platform::kPrinterReady) return Error(p);
+  if (read_printer_status(p) == platform::kPrinterNotSelected) return Error(p, spread, mode);
+  if (read_printer_status(p) == platform::kPrinterOutOfPaper) return Error(p, spread, mode);
+  if (read_printer_status(p) != platform::kPrinterReady) return Error(p, spread, mode);
   // A printout the printer did not take in full is reported like a printer
   // that was not ready, rather than passing for a success.
-  if (!Print(p)) return Error(p);
+  if (!Print(p, spread)) return Error(p, spread, mode);
   return std::nullopt;
 }
 

@@ -7,7 +7,7 @@
 
 namespace corvalet::print {
 
-ScreenId Error(Program& p) {
+NextScreen Error(Program& p, const catalogue::Spread& spread, InputMode mode) {
   auto& g = p.g();
   g.setcolor(15);
   g.outtextxy(5, 400, "Error occurred with printer");
@@ -16,8 +16,7 @@ ScreenId Error(Program& p) {
   // The menu screens keep a black fill in force, solid or empty, so the bar
   // clears to black without choosing a style of its own.
   g.bar(5, 400, 227, 428);
-  const bool from_mouse_menu = p.state.SendBack >= 1 && p.state.SendBack <= catalogue::kSpreads;
-  return from_mouse_menu ? ScreenId::PositionMouse : ScreenId::PositionKeyboard;
+  return catalogue::position_menu(spread, mode);
 }
 
 }  // namespace corvalet::print

@@ -8,11 +8,14 @@ namespace corvalet {
 struct Program;
 }
 
+namespace corvalet::catalogue {
+struct Spread;
+}
+
 namespace corvalet::print {
 
 // Two lines at the foot of the screen until a key, then erased; gives the
-// position menu to go back into: the mouse one for the mouse print codes
-// (1..11), else the keyboard one.
-ScreenId Error(Program& p);
+// position menu to go back into, the reading's own in the mode of the request.
+NextScreen Error(Program& p, const catalogue::Spread& spread, InputMode mode);
 
 }  // namespace corvalet::print

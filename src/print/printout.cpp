@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "catalogue/spreads.h"
+#include "core/check.h"
 #include "core/program.h"
 #include "print/card_block.h"
 #include "print/footer_notice.h"
@@ -18,6 +19,7 @@ constexpr std::string_view kClosingLine = "Not for Commercial use - For Entertai
 // Int1..Int13: the card of that position, in its orientation, through the
 // same variables the card panel uses.
 void IntN(Program& p, std::string& out, int position) {
+  CORVALET_CHECK(position >= 1 && position <= kPositions);
   const auto index = static_cast<std::size_t>(position - 1);
   p.state.Positive = p.state.P[index];
   p.state.CardNumber_printing = p.state.CardNumber[index];
@@ -38,13 +40,11 @@ void PrintSpread(Program& p, std::string& out, const catalogue::Spread& spread) 
 
 }  // namespace
 
-bool Print(Program& p) {
-  const catalogue::Spread* spread = catalogue::spread_by_print_code(p.state.SendBack);
-  if (!spread) return true;
+bool Print(Program& p, const catalogue::Spread& spread) {
   // Built whole before any of it goes out, so that the printer gets it as
   // one job and a file as one append.
   std::string printout;
-  PrintSpread(p, printout, *spread);
+  PrintSpread(p, printout, spread);
   return p.pc.print(printout);
 }
 

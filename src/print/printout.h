@@ -7,10 +7,14 @@ namespace corvalet {
 struct Program;
 }
 
+namespace corvalet::catalogue {
+struct Spread;
+}
+
 namespace corvalet::print {
 
-// The printout that SendBack names (either mode's code); another value
-// prints nothing. False when the printer did not take the whole printout.
-bool Print(Program& p);
+// StarPrint, CelticPrint, ...: the printout of a reading of `spread`. False
+// when the printer did not take the whole printout.
+bool Print(Program& p, const catalogue::Spread& spread);
 
 }  // namespace corvalet::print

@@ -18,6 +18,7 @@ struct Cell {
 };
 
 // Quit, title, main, mode, bar title, info: drawn in this order.
+constexpr std::size_t kBarTitle = 4;
 constexpr std::array<Cell, 6> kCells = {{
     {7, 5, 81, 17, 2, 8, 8},
     {86, 5, 553, 17, 1, 87, 6},
@@ -64,10 +65,10 @@ void GothicTitleStyle(Program& p) {
   g.setcolor(12);
 }
 
-void MaskMain(Program& p) {
+void MaskMain(Program& p, const MenuBar& main_bar) {
   auto& g = p.g();
   DrawTitleLine(p);
-  DrawMenuBar(p, main_menu_bar());
+  DrawMenuBar(p, main_bar);
   g.setcolor(14);
   g.rectangle(0, 70, 639, 479);
   g.rectangle(3, 70, 636, 476);
@@ -83,6 +84,11 @@ void EraseMain(Program& p) {
   g.outtextxy(0, 24, blanks_then_blocks(23, 38));
   g.setfillstyle(FillPattern::Solid, 14);
   g.bar(0, 34, 639, 66);
+}
+
+platform::TextBox BarTitleCell() {
+  const Cell& c = kCells[kBarTitle];
+  return {c.left, c.top, c.right, c.bottom};
 }
 
 void EraseText(Program& p) {

@@ -7,7 +7,7 @@
 #include "devices/input.h"
 #include "screen/pictures.h"
 #include "screen/regions.h"
-#include "spreads/help_pages.h"
+#include "spreads/info_page.h"
 #include "spreads/mouse_click.h"
 
 namespace corvalet::spreads {
@@ -29,14 +29,14 @@ void closing(Program& p) {
 }
 
 template <class Draw, class Restore>
-void show_page(Program& p, Mode mode, Draw draw, Restore restore) {
-  if (mode == Mode::Mouse) devices::cursor_off(p);
+void show_page(Program& p, InputMode mode, Draw draw, Restore restore) {
+  if (mode == InputMode::Mouse) devices::cursor_off(p);
   screen::EraseText(p);
   draw();
   devices::WaitAnyKey(p);
   screen::EraseText(p);
   restore();
-  if (mode == Mode::Mouse) {
+  if (mode == InputMode::Mouse) {
     devices::cursor_on(p);
     ForgetClicks(p);
   }
@@ -44,15 +44,11 @@ void show_page(Program& p, Mode mode, Draw draw, Restore restore) {
 
 }  // namespace
 
-void DrawHelp(Program& p, std::string_view prefix) {
-  for (const HelpPage& page : kHelpPageTexts) {
-    if (page.prefix != prefix) continue;
-    title(p, page.title);
-    for (int k = 0; k < page.line_count && k < kMaxHelpLines; ++k)
-      p.g().outtextxy(200, 125 + 15 * k, page.lines[k]);
-    closing(p);
-    return;
-  }
+void DrawHelp(Program& p, const catalogue::HelpPage& page) {
+  title(p, page.title);
+  for (int k = 0; k < page.line_count && k < catalogue::kMaxHelpLines; ++k)
+    p.g().outtextxy(200, 125 + 15 * k, page.lines[static_cast<std::size_t>(k)]);
+  closing(p);
 }
 
 void Wisdom(Program& p) {
@@ -68,14 +64,14 @@ void Wisdom(Program& p) {
   closing(p);
 }
 
-void ShowInfoPage(Program& p, Mode mode) {
+void ShowInfoPage(Program& p, InputMode mode) {
   show_page(
       p, mode, [&p] { Wisdom(p); }, [&p] { screen::Deck(p); });
 }
 
-void ShowHelpPage(Program& p, const catalogue::Spread& spread, Mode mode) {
+void ShowHelpPage(Program& p, const catalogue::Spread& spread, InputMode mode) {
   show_page(
-      p, mode, [&] { DrawHelp(p, spread.prefix); }, [&p] { deck::Pattern(p); });
+      p, mode, [&] { DrawHelp(p, spread.help); }, [&] { deck::Pattern(p, spread.layout); });
 }
 
 }  // namespace corvalet::spreads

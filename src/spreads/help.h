@@ -2,18 +2,21 @@
 #pragma once
 // The spreads' help pages and the main menu's information page.
 
-#include <string_view>
-
-#include "spreads/navigation.h"
+#include "core/screen_id.h"
 
 namespace corvalet {
 struct Program;
 }
 
+namespace corvalet::catalogue {
+struct HelpPage;
+struct Spread;
+}  // namespace corvalet::catalogue
+
 namespace corvalet::spreads {
 
-// Starhelp, Celtichelp, ...: the help page of the spread with this prefix.
-void DrawHelp(Program& p, std::string_view prefix);
+// Starhelp, Celtichelp, ...: a spread's help page.
+void DrawHelp(Program& p, const catalogue::HelpPage& page);
 void Wisdom(Program& p);
 
 // A page over the text area until any key, then the text area as it was: the
@@ -21,7 +24,7 @@ void Wisdom(Program& p);
 // again and the card back (information page) or the face-down layout (a
 // spread's help page) drawn anew. In mouse mode the cursor is hidden
 // meanwhile and presses made during the page are dropped afterwards.
-void ShowInfoPage(Program& p, Mode mode);
-void ShowHelpPage(Program& p, const catalogue::Spread& spread, Mode mode);
+void ShowInfoPage(Program& p, InputMode mode);
+void ShowHelpPage(Program& p, const catalogue::Spread& spread, InputMode mode);
 
 }  // namespace corvalet::spreads

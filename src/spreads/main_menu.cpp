@@ -5,33 +5,33 @@
 #include "core/program.h"
 #include "devices/input.h"
 #include "devices/music.h"
-#include "screen/pictures.h"
 #include "screen/regions.h"
 #include "spreads/help.h"
 #include "spreads/navigation.h"
 
 namespace corvalet::spreads {
 
-ScreenId MainOpts(Program& p) {
+NextScreen MainOpts(Program& p) {
   devices::cursor_off(p);
   screen::DrawTitleLine(p);
   for (;;) {
     if (!p.pc.kbhit()) continue;
     const std::int16_t key = devices::Get_One_Char(p);
-    if (key >= 'A' && key <= 'K')
-      return SpreadStart(p, *catalogue::spread_by_key(key), Mode::Keyboard);
+    if (const catalogue::Spread* spread = catalogue::spread_by_key(key))
+      return SpreadStart(p, *spread, InputMode::Keyboard);
+    if (key == catalogue::kManualEntry.key) {
+      devices::SwitchTune(p, catalogue::kManualEntry.tune);
+      return ScreenId::ManualLookup;
+    }
     switch (key) {
-      case 'L':
-        devices::SwitchTune(p, catalogue::kManualTune);
-        return ScreenId::ManualLookup;
       case 'Q':
         return ScreenId::End;
       case 'W':
         return MouseCheck(p);
       case 'Z':
-        ShowInfoPage(p, Mode::Keyboard);
+        ShowInfoPage(p, InputMode::Keyboard);
         break;
-      default:
+      default:  // Esc and every key the table has not: nothing
         break;
     }
   }

@@ -11,11 +11,12 @@ struct Spread;
 
 namespace corvalet::spreads {
 
+// The main menu's own cells; the spreads' and the lookup's choices are theirs
+// in the spread table.
 enum MainChoice : std::int16_t {
   kNothing = 0,
   kQuit = 1,
   kEscMain = 3,
-  kManual = 16,
   kInfo = 17,
   kMode = 18,
 };
@@ -23,7 +24,8 @@ enum BarChoice : std::int16_t { kBarEscMain = 14, kBarQuit = 15, kBarPrint = 16,
 
 struct MainHit {
   std::int16_t choice = kNothing;
-  char spread_key = 0;  // the spread this cell starts, or 0
+  const catalogue::Spread* spread = nullptr;  // the spread this cell starts, or none
+  bool manual = false;                        // the lookup's cell
 };
 
 // The rectangles are tested in order and a later hit wins, as the menus do.

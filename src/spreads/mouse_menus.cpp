@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "spreads/mouse_menus.h"
 
+#include <optional>
+
+#include "catalogue/main_menu.h"
 #include "catalogue/spreads.h"
 #include "core/program.h"
 #include "deck/layouts.h"
@@ -34,7 +37,7 @@ std::optional<ScreenId> Escape(Program& p) {
   if (key != devices::kEsc) return std::nullopt;
   devices::cursor_off(p);
   screen::EraseMain(p);
-  screen::MaskMain(p);
+  screen::MaskMain(p, catalogue::main_bar());
   if (p.state.count == 1) {
     screen::EraseBoth(p);
     screen::Lady(p);
@@ -47,7 +50,7 @@ std::optional<ScreenId> Escape(Program& p) {
 
 }  // namespace
 
-ScreenId MMainOpts(Program& p) {
+NextScreen MMainOpts(Program& p) {
   screen::DrawTitleLine(p);
   p.state.count = 0;
   ForgetClicks(p);
@@ -59,17 +62,17 @@ ScreenId MMainOpts(Program& p) {
     read_pointer(p);
     const MainHit hit = main_menu_hit(p.state.x, p.state.y);
     p.state.choice = hit.choice;
-    if (hit.spread_key)
-      return SpreadStart(p, *catalogue::spread_by_key(hit.spread_key), Mode::Mouse);
+    if (hit.spread) return SpreadStart(p, *hit.spread, InputMode::Mouse);
+    if (hit.manual) {
+      devices::cursor_off(p);
+      devices::SwitchTune(p, catalogue::kManualEntry.tune);
+      return ScreenId::ManualLookup;
+    }
     switch (hit.choice) {
       case kQuit:
         return ScreenId::End;
-      case kManual:
-        devices::cursor_off(p);
-        devices::SwitchTune(p, catalogue::kManualTune);
-        return ScreenId::ManualLookup;
       case kInfo:
-        ShowInfoPage(p, Mode::Mouse);
+        ShowInfoPage(p, InputMode::Mouse);
         break;
       case kMode:
         devices::cursor_off(p);
@@ -80,9 +83,7 @@ ScreenId MMainOpts(Program& p) {
   }
 }
 
-ScreenId MPositionOpts(Program& p) {
-  const catalogue::Spread* spread = catalogue::spread_by_opt(p.state.opt);
-  if (!spread) return MouseCheck(p);
+NextScreen MPositionOpts(Program& p, const catalogue::Spread& spread) {
   devices::cursor_on(p);
   p.state.count = 0;
   ForgetClicks(p);
@@ -92,19 +93,16 @@ ScreenId MPositionOpts(Program& p) {
       if (auto next = Escape(p)) return *next;
     }
     if (!ClickStarted(p)) continue;
-    if (p.state.count == 1) {
-      // A click anywhere ends the card view.
-      if (auto next = Opt(p)) return *next;
-      continue;
-    }
+    // A click anywhere ends the card view.
+    if (p.state.count == 1) return Opt(p, spread, InputMode::Mouse);
     read_pointer(p);
-    p.state.choice = position_menu_hit(*spread, p.state.x, p.state.y);
+    p.state.choice = position_menu_hit(spread, p.state.x, p.state.y);
     const std::int16_t choice = p.state.choice;
-    if (choice >= 1 && choice <= spread->position_count()) {
+    if (choice >= 1 && choice <= spread.position_count()) {
       p.state.count = 1;
       devices::cursor_off(p);
       deck::PicIntN(p, choice);
-      DrawHeading(p, *spread, choice, Mode::Mouse);
+      DrawHeading(p, spread, choice, InputMode::Mouse);
       continue;
     }
     switch (choice) {
@@ -116,13 +114,13 @@ ScreenId MPositionOpts(Program& p) {
         return ScreenId::End;
       case kBarPrint:
         devices::cursor_off(p);
-        p.state.SendBack = spread->mouse_print_code();
-        if (auto next = print::CheckPrint(p)) return *next;
+        p.state.SendBack = spread.mouse.print_code;
+        if (auto next = print::CheckPrint(p, spread, InputMode::Mouse)) return *next;
         devices::cursor_on(p);
         ForgetClicks(p);
         break;
       case kBarInfo:
-        ShowHelpPage(p, *spread, Mode::Mouse);
+        ShowHelpPage(p, spread, InputMode::Mouse);
         break;
       default:
         break;

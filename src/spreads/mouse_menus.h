@@ -4,10 +4,14 @@
 
 #include "core/screen_id.h"
 
+namespace corvalet::catalogue {
+struct Spread;
+}
+
 namespace corvalet::spreads {
 
-ScreenId MMainOpts(Program& p);
-// The mouse position menu of the spread in `opt`.
-ScreenId MPositionOpts(Program& p);
+NextScreen MMainOpts(Program& p);
+// MStarOpts, MCelticOpts, ...: the mouse position menu of a reading.
+NextScreen MPositionOpts(Program& p, const catalogue::Spread& spread);
 
 }  // namespace corvalet::spreads

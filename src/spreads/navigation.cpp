@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "spreads/navigation.h"
 
+#include "catalogue/main_menu.h"
 #include "catalogue/spreads.h"
+#include "core/check.h"
 #include "core/program.h"
 #include "deck/layouts.h"
 #include "deck/shuffle.h"
@@ -24,46 +26,42 @@ ScreenId MouseCheck(Program& p) {
 
 void MainSet(Program& p) {
   screen::EraseMain(p);
-  screen::MaskMain(p);
+  screen::MaskMain(p, catalogue::main_bar());
   screen::EraseText(p);
   screen::Deck(p);
 }
 
-void ReadScreen(Program& p) {
+void ReadScreen(Program& p, const catalogue::Spread& spread) {
   screen::EraseBoth(p);
   screen::Lady(p);
-  deck::Pattern(p);
+  deck::Pattern(p, spread.layout);
 }
 
-std::optional<ScreenId> Opt(Program& p) {
-  ReadScreen(p);
-  const std::int32_t opt = p.state.opt;
-  if (opt >= 1 && opt <= catalogue::kSpreads) return ScreenId::PositionKeyboard;
-  if (opt >= 1 + catalogue::kMouseOptOffset &&
-      opt <= catalogue::kSpreads + catalogue::kMouseOptOffset)
-    return ScreenId::PositionMouse;
-  return std::nullopt;
+NextScreen Opt(Program& p, const catalogue::Spread& spread, InputMode mode) {
+  ReadScreen(p, spread);
+  return catalogue::position_menu(spread, mode);
 }
 
-ScreenId SpreadStart(Program& p, const catalogue::Spread& spread, Mode mode) {
-  p.state.opt = mode == Mode::Keyboard ? spread.opt : spread.mouse_opt();
+NextScreen SpreadStart(Program& p, const catalogue::Spread& spread, InputMode mode) {
+  p.state.opt = spread.codes(mode).opt;
   p.state.pattern = spread.pattern;
-  if (mode == Mode::Mouse) devices::cursor_off(p);
+  if (mode == InputMode::Mouse) devices::cursor_off(p);
   devices::SwitchTune(p, spread.tune);
   screen::EraseMain(p);
   screen::DrawMenuBar(p, catalogue::spread_bar(spread));
   screen::EraseText(p);
   deck::Circle(p);
-  deck::Pattern(p);
+  deck::Pattern(p, spread.layout);
   deck::Shuffle(p);
   deck::PosNeg(p);
-  return mode == Mode::Keyboard ? ScreenId::PositionKeyboard : ScreenId::PositionMouse;
+  return catalogue::position_menu(spread, mode);
 }
 
-void DrawHeading(Program& p, const catalogue::Spread& spread, int position, Mode mode) {
+void DrawHeading(Program& p, const catalogue::Spread& spread, int position, InputMode mode) {
+  CORVALET_CHECK(position >= 1 && position <= spread.position_count());
   const catalogue::Position& pos = spread.positions[static_cast<std::size_t>(position - 1)];
   if (!pos.heading_first.empty()) p.g().outtextxy(230, 200, pos.heading_first);
-  const bool mouse_text = mode == Mode::Mouse && !pos.heading_mouse.empty();
+  const bool mouse_text = mode == InputMode::Mouse && !pos.heading_mouse.empty();
   p.g().outtextxy(230, 220, mouse_text ? pos.heading_mouse : pos.heading);
 }
 

@@ -2,8 +2,6 @@
 #pragma once
 // The small steps between the main menu and a reading, shared by both input modes.
 
-#include <optional>
-
 #include "core/screen_id.h"
 
 namespace corvalet {
@@ -16,17 +14,16 @@ struct Spread;
 
 namespace corvalet::spreads {
 
-enum class Mode { Keyboard, Mouse };
-
 // Back to the main menu of the mode the start-up found.
 ScreenId MouseCheck(Program& p);
 void MainSet(Program& p);
-void ReadScreen(Program& p);
-// ReadScreen, then the position menu that `opt` names; nothing for another value.
-std::optional<ScreenId> Opt(Program& p);
+void ReadScreen(Program& p, const catalogue::Spread& spread);
+// After a card view: ReadScreen, then the position menu of the reading, in
+// the mode it is read in (the one `opt` records).
+NextScreen Opt(Program& p, const catalogue::Spread& spread, InputMode mode);
 // The ten steps of a spread start; gives the position menu to enter.
-ScreenId SpreadStart(Program& p, const catalogue::Spread& spread, Mode mode);
-// The position heading of a revealed card, one line or two.
-void DrawHeading(Program& p, const catalogue::Spread& spread, int position, Mode mode);
+NextScreen SpreadStart(Program& p, const catalogue::Spread& spread, InputMode mode);
+// The position heading of a revealed card (position 1..its count), one line or two.
+void DrawHeading(Program& p, const catalogue::Spread& spread, int position, InputMode mode);
 
 }  // namespace corvalet::spreads

@@ -3,37 +3,32 @@
 
 #include "catalogue/spreads.h"
 #include "core/program.h"
-#include "deck/layouts.h"
 #include "deck/panel.h"
 #include "devices/input.h"
 #include "print/check_print.h"
-#include "screen/regions.h"
 #include "spreads/help.h"
 #include "spreads/navigation.h"
 
 namespace corvalet::spreads {
 
-ScreenId PositionOpts(Program& p) {
-  const catalogue::Spread* spread = catalogue::spread_by_opt(p.state.opt);
-  if (!spread) return ScreenId::MainKeyboard;
+NextScreen PositionOpts(Program& p, const catalogue::Spread& spread) {
   for (;;) {
     if (!p.pc.kbhit()) continue;
     const std::int16_t key = devices::Get_One_Char(p);
     const int position = key - 'A' + 1;
-    if (key >= 'A' && position <= spread->position_count()) {
+    if (key >= 'A' && position <= spread.position_count()) {
       deck::PicIntN(p, position);
-      DrawHeading(p, *spread, position, Mode::Keyboard);
+      DrawHeading(p, spread, position, InputMode::Keyboard);
       devices::WaitAnyKey(p);
-      if (auto next = Opt(p)) return *next;
-      continue;
+      return Opt(p, spread, InputMode::Keyboard);
     }
     switch (key) {
       case 'P':
-        p.state.SendBack = spread->print_code;
-        if (auto next = print::CheckPrint(p)) return *next;
+        p.state.SendBack = spread.keyboard.print_code;
+        if (auto next = print::CheckPrint(p, spread, InputMode::Keyboard)) return *next;
         break;
       case 'Z':
-        ShowHelpPage(p, *spread, Mode::Keyboard);
+        ShowHelpPage(p, spread, InputMode::Keyboard);
         break;
       case devices::kEsc:
         MainSet(p);

@@ -32,6 +32,7 @@ TEST(Environment, DefaultsFollowTheVideo) {
   EXPECT_FALSE(window.pc.frozen_time);
   EXPECT_EQ(window.print_deadlines.stall_ms, 10000);
   EXPECT_EQ(window.print_deadlines.job_ms, 60000);
+  EXPECT_EQ(window.window_scale, platform::sdl::FrameScale::Auto);
   const auto headless = read({{"CORVALET_VIDEO", "headless"}});
   EXPECT_EQ(headless.video, Video::Headless);
   EXPECT_FALSE(headless.pc.mouse_driver);
@@ -46,6 +47,7 @@ TEST(Environment, ReadsEverySetting) {
                        {"CORVALET_PRINTER", "cups:desk"},
                        {"CORVALET_PRINTER_STALL_MS", "250"},
                        {"CORVALET_PRINTER_JOB_MS", "86400000"},
+                       {"CORVALET_SCALE", "sharp"},
                        {"PATH", "/a::/b"},
                        {"COMSPEC", "/bin/dash"}});
   EXPECT_EQ(e.error, "");
@@ -55,6 +57,9 @@ TEST(Environment, ReadsEverySetting) {
   EXPECT_EQ(e.printer, "cups:desk");
   EXPECT_EQ(e.print_deadlines.stall_ms, 250);
   EXPECT_EQ(e.print_deadlines.job_ms, 86400000);
+  EXPECT_EQ(e.window_scale, platform::sdl::FrameScale::Sharp);
+  EXPECT_EQ(read({{"CORVALET_SCALE", "whole"}}).window_scale, platform::sdl::FrameScale::Whole);
+  EXPECT_EQ(read({{"CORVALET_SCALE", ""}}).window_scale, platform::sdl::FrameScale::Auto);
   EXPECT_EQ(e.pc.path, "/a::/b");
   EXPECT_EQ(e.pc.comspec, "/bin/dash");
 }
@@ -97,7 +102,10 @@ TEST(Environment, RefusesValuesItCannotUse) {
                                                         {"CORVALET_PRINTER_STALL_MS", "0"},
                                                         {"CORVALET_PRINTER_STALL_MS", "-5"},
                                                         {"CORVALET_PRINTER_JOB_MS", "1.5"},
-                                                        {"CORVALET_PRINTER_JOB_MS", "86400001"}}) {
+                                                        {"CORVALET_PRINTER_JOB_MS", "86400001"},
+                                                        {"CORVALET_SCALE", "auto"},
+                                                        {"CORVALET_SCALE", "Sharp"},
+                                                        {"CORVALET_SCALE", "2"}}) {
     const auto e = read({{name, value}});
     EXPECT_NE(e.error.find(name), std::string::npos) << name << "=" << value;
   }

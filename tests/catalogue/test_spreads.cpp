@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/main_menu.h"
 #include "catalogue/spreads.h"
 #include "support/harness.h"
 #include "support/known_deals.h"
@@ -195,22 +196,16 @@ TEST_P(EverySpread, CatalogueHoldsItsKeyCodesTuneAndPositions) {
   const Spread* s = spread_by_key(e.key);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->key, e.key);
-  EXPECT_EQ(s->prefix, e.prefix);
-  EXPECT_EQ(s->main_label, e.main_label);
-  EXPECT_EQ(s->bar_title, e.bar_title);
-  EXPECT_EQ(s->opt, e.opt_keyboard);
-  EXPECT_EQ(s->mouse_opt(), e.opt_mouse);
+  EXPECT_EQ(s->main_cell.label, e.main_label);
+  EXPECT_NE(spread_bar(*s)[3].find(e.bar_title), std::string::npos) << "the bar's title row";
+  EXPECT_EQ(s->keyboard.opt, e.opt_keyboard);
+  EXPECT_EQ(s->mouse.opt, e.opt_mouse);
   EXPECT_EQ(s->pattern, e.pattern);
   EXPECT_EQ(s->tune, e.tune);
-  EXPECT_EQ(s->print_code, e.print_keyboard);
-  EXPECT_EQ(s->mouse_print_code(), e.print_mouse);
+  EXPECT_EQ(s->keyboard.print_code, e.print_keyboard);
+  EXPECT_EQ(s->mouse.print_code, e.print_mouse);
   EXPECT_EQ(s->position_count(), e.positions);
-  // Every code finds this spread and no other.
-  EXPECT_EQ(spread_by_opt(e.opt_keyboard), s);
-  EXPECT_EQ(spread_by_opt(e.opt_mouse), s);
-  EXPECT_EQ(spread_by_pattern(e.pattern), s);
-  EXPECT_EQ(spread_by_print_code(e.print_keyboard), s);
-  EXPECT_EQ(spread_by_print_code(e.print_mouse), s);
+  EXPECT_EQ(static_cast<int>(s->layout.size()), e.positions) << "one card back a position";
 }
 
 TEST_P(EverySpread, AKeyboardReadingStoresItsCodesPlaysItsTuneAndHasItsPositions) {
@@ -258,18 +253,36 @@ TEST(Catalogue, HoldsTheElevenSpreadsInMainMenuOrder) {
     EXPECT_EQ(kSpreadTable[i].key, kExpected[i].key) << "entry " << i;
 }
 
-TEST(Catalogue, NoSpreadAnswersToTheManualKeyOrToCodesOutOfRange) {
+TEST(Catalogue, TheManualKeyIsTheLookupsAlone) {
   EXPECT_EQ(spread_by_key('L'), nullptr);
-  EXPECT_EQ(kManualTune, 7);
-  for (int code : {0, 12, 22, 34, -1}) EXPECT_EQ(spread_by_opt(code), nullptr) << code;
-  for (int code : {0, 23, -1}) EXPECT_EQ(spread_by_print_code(code), nullptr) << code;
-  for (int code : {0, 12, -1}) EXPECT_EQ(spread_by_pattern(code), nullptr) << code;
+  EXPECT_EQ(kManualEntry.key, 'L');
+  EXPECT_EQ(kManualEntry.tune, 7);
+  for (int key : {int{'Q'}, int{'W'}, int{'Z'}, int{'M'}, int{'a'}, 0, 27})
+    EXPECT_EQ(spread_by_key(key), nullptr) << key;
+}
+
+// The main bar's lines of cells are drawn from the table's rows.
+TEST(Catalogue, TheMainBarIsAsQuoted) {
+  const char* const quoted[] = {
+      "╔═════════╦══════════════════════════════════════════════════════════╦═════════╗",
+      "║ Q. Quit ║                                                          ║ Esc Main║",
+      "╠═════════╬══════════════════════════════════════════════════════════╬═════════╣",
+      "║ W. Mouse║                  Card Spread Selection Menu              ║ Z. Info ║",
+      "╠═════════╩═╦═══════════╦═════════════════╦═══════════╦══════════╦═══╩═════════╣",
+      "║ A. Star   ║ B. Celtic ║ C. Quest & Ans  ║ D. Daily  ║ E. 3 PPF ║ F. Classic  ║",
+      "╠═══════════╬═══════════╬═════════════════╬═══════════╬══════════╬═════════════╣",
+      "║ G. Planet ║ H. French ║ I. Consequences ║ J. Weekly ║ K. 9 PPF ║ L. Manual   ║",
+      "╚═══════════╩═══════════╩═════════════════╩═══════════╩══════════╩═════════════╝",
+  };
+  for (int i = 0; i < screen::kBarRows; ++i)
+    EXPECT_EQ(main_bar()[static_cast<std::size_t>(i)], screen::to_cp437(quoted[i])) << "row " << i;
 }
 
 TEST(Catalogue, EveryBarRowIsEightyCharacters) {
   for (const auto& s : kSpreadTable)
-    for (const auto& row : spread_bar(s)) EXPECT_EQ(row.size(), 80u) << s.prefix;
+    for (const auto& row : spread_bar(s)) EXPECT_EQ(row.size(), 80u) << s.key;
   for (const auto& row : manual_bar()) EXPECT_EQ(row.size(), 80u);
+  for (const auto& row : main_bar()) EXPECT_EQ(row.size(), 80u);
 }
 
 }  // namespace

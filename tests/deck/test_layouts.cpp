@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "deck/layouts.h"
 #include "platform/put_image.h"
 #include "platform/surface.h"
+#include "support/hooked_backend.h"
 #include "support/machine.h"
 
 namespace corvalet::deck {
@@ -215,6 +217,14 @@ std::string Difference(std::span<const std::uint8_t> got, std::span<const std::u
   return std::to_string(count) + " pixels differ, " + first.str();
 }
 
+// The layout a spread's row names beside this `pattern` code; none for a code
+// no spread has.
+deck::Layout layout_of(int pattern) {
+  for (const auto& s : catalogue::spreads())
+    if (s.pattern == pattern) return s.layout;
+  return {};
+}
+
 class FaceDown : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
@@ -229,8 +239,7 @@ TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
 
   Screen screen;
   const int colour_before = screen.machine.gfx().getcolor();
-  screen.machine.state().pattern = layout.code;
-  Pattern(screen.machine.program());
+  Pattern(screen.machine.program(), layout_of(layout.code));
 
   EXPECT_EQ(Difference(screen.machine.gfx().pixels(), want.s.pixels()), "");
   if (layout.backs.empty()) {
@@ -243,11 +252,14 @@ TEST_P(FaceDown, CardBacksBarsThenLettersAtTheirPlaces) {
   }
 }
 
-TEST(LayoutTable, OnlyCodesOneToElevenHaveOneEachWithItsSpreadsPositions) {
-  for (int code : {0, 12, -1}) EXPECT_TRUE(layout(code).empty());
-  EXPECT_EQ(layout(4).size(), 1u);
-  for (const auto& s : catalogue::kSpreadTable)
-    EXPECT_EQ(static_cast<int>(layout(s.pattern).size()), s.position_count()) << s.prefix;
+TEST(LayoutTable, EverySpreadHasAPatternCodeOfItsOwnAndOneCardBackAPosition) {
+  std::set<int> codes;
+  for (const auto& s : catalogue::spreads()) {
+    EXPECT_TRUE(codes.insert(s.pattern).second) << s.key;
+    EXPECT_EQ(static_cast<int>(s.layout.size()), s.position_count()) << s.key;
+  }
+  EXPECT_EQ(codes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(layout_of(4).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FaceDown, ::testing::ValuesIn(Layouts()),
@@ -257,40 +269,31 @@ INSTANTIATE_TEST_SUITE_P(Layouts, FaceDown, ::testing::ValuesIn(Layouts()),
                                            : "Code" + std::to_string(code);
                          });
 
-// The headless backend, keeping every frame shown and every pause made.
-class Recording final : public platform::Backend {
- public:
-  struct Frame {
-    std::uint64_t at_ms = 0;
-    std::vector<std::uint8_t> pixels;
-  };
-  struct Pause {
-    std::uint64_t at_ms = 0;
-    int duration_ms = 0;
-  };
-
-  Recording(std::unique_ptr<platform::Backend> inner, std::vector<Frame>& frames,
-            std::vector<Pause>& pauses)
-      : inner_(std::move(inner)), frames_(frames), pauses_(pauses) {}
-  void present(const platform::Surface& s) override {
-    frames_.push_back({inner_->now_ms(), {s.pixels().begin(), s.pixels().end()}});
-    inner_->present(s);
-  }
-  void poll(platform::InputSink& sink, int max_wait_ms) override {
-    inner_->poll(sink, max_wait_ms);
-  }
-  void pause(platform::InputSink& sink, int duration_ms) override {
-    pauses_.push_back({inner_->now_ms(), duration_ms});
-    inner_->pause(sink, duration_ms);
-  }
-  void set_cursor_visible(bool visible) override { inner_->set_cursor_visible(visible); }
-  std::uint64_t now_ms() override { return inner_->now_ms(); }
-
- private:
-  std::unique_ptr<platform::Backend> inner_;
-  std::vector<Frame>& frames_;
-  std::vector<Pause>& pauses_;
+struct ShownFrame {
+  std::uint64_t at_ms = 0;
+  std::vector<std::uint8_t> pixels;
 };
+struct PauseMade {
+  std::uint64_t at_ms = 0;
+  int duration_ms = 0;
+};
+
+// The headless backend, keeping every frame shown and every pause made.
+std::unique_ptr<platform::Backend> recording(std::vector<ShownFrame>& frames,
+                                             std::vector<PauseMade>& pauses) {
+  return testing::hooked(
+      testing::script_backend(""),
+      {.present =
+           [&frames](platform::Backend& inner, const platform::Surface& s) {
+             frames.push_back({inner.now_ms(), {s.pixels().begin(), s.pixels().end()}});
+             inner.present(s);
+           },
+       .pause =
+           [&pauses](platform::Backend& inner, platform::InputSink& sink, int duration_ms) {
+             pauses.push_back({inner.now_ms(), duration_ms});
+             inner.pause(sink, duration_ms);
+           }});
+}
 
 TEST(ShuffleAnimation, NineteenFramesAHundredMillisecondsApartThenTheTextAreaErased) {
   // Left edge of each frame's card back and right end of the bar under it.
@@ -302,9 +305,9 @@ TEST(ShuffleAnimation, NineteenFramesAHundredMillisecondsApartThenTheTextAreaEra
   for (int x = 225; x <= 545; x += 20) expected.push_back({x, x + 77});
   ASSERT_EQ(expected.size(), 19u);
 
-  std::vector<Recording::Frame> frames;
-  std::vector<Recording::Pause> pauses;
-  Screen screen(std::make_unique<Recording>(testing::script_backend(""), frames, pauses));
+  std::vector<ShownFrame> frames;
+  std::vector<PauseMade> pauses;
+  Screen screen(recording(frames, pauses));
   testing::Machine& machine = screen.machine;
   const std::uint64_t start_ms = machine.pc().backend().now_ms();
   Circle(machine.program());

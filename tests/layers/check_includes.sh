@@ -51,6 +51,7 @@ plant src/platform/printers/ok.cpp platform/printer.h platform/printers/x.h '<sy
 plant src/platform/sdl/ok.h '<SDL.h>' '<chrono>'
 plant src/platform/ok.cpp '<fstream>' '<ctime>' '<unistd.h>'
 plant src/platform/ok.h '<cstdint>' '<string_view>'
+plant src/platform/for_backends.h '<unistd.h>'
 plant src/platform/sound/ok.cpp platform/pc.h '<thread>'
 plant src/app/sound.cpp platform/sound/player.h
 plant data/ok.cpp catalogue/spreads.h screen/menu_bar.h '<array>'
@@ -86,7 +87,6 @@ cases=(
   "src/app/bad.cpp|<emscripten/html5.h>|src/app/bad.cpp:3:|only platform/web/ includes emscripten"
   "src/catalogue/bad.cpp|<random>|src/catalogue/bad.cpp:3:|platform/'s generator"
   "src/spreads/bad.cpp|<sstream>|src/spreads/bad.cpp:3:|not among the standard headers the program logic may use"
-  "src/platform/bad.h|<ctime>|src/platform/bad.h:3:|a system header goes in its .cpp file"
   "data/bad.cpp|<fstream>|data/bad.cpp:3:|files and the console go through platform/"
 )
 for c in "${cases[@]}"; do
@@ -99,6 +99,18 @@ for c in "${cases[@]}"; do
   out=$(bash "$check" "$tree") && fail "$file including $inc passed"
   [[ $out == *"$where"*"$why"* ]] || fail "$file including $inc: expected '$where ... $why', got: $out"
 done
+
+# A system header in a platform/ header that the logic includes, or in one
+# such a header includes, reaches the logic too.
+new_tree
+plant src/deck/bad.cpp platform/pc.h
+plant src/platform/pc.h platform/clock.h '<cstdint>'
+plant src/platform/clock.h '<ctime>'
+plant src/platform/for_backends.h '<unistd.h>'
+out=$(bash "$check" "$tree") && fail "<ctime> through platform/pc.h into deck/ passed"
+[[ $out == *"src/platform/clock.h:2:"*"<ctime>"*"through src/deck/bad.cpp"*"a .cpp file of platform/"* ]] ||
+  fail "<ctime> through platform/pc.h into deck/: got: $out"
+[[ $out != *for_backends.h* ]] || fail "a platform/ header the logic does not include was refused: $out"
 
 # The order is the one cmake/layers.txt gives: a layer put in between is
 # checked as the others are.

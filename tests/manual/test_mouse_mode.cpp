@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 #include "devices/input.h"
 #include "manual/lookup.h"
+#include "support/hooked_backend.h"
 #include "support/machine.h"
 
 namespace corvalet::manual {
@@ -19,37 +21,28 @@ struct CursorLog {
 };
 
 // The headless backend, noting whether the cursor showed while input was awaited.
-class WatchedBackend final : public platform::Backend {
- public:
-  WatchedBackend(std::unique_ptr<platform::Backend> inner, CursorLog& log)
-      : inner_(std::move(inner)), log_(log) {}
-  void present(const platform::Surface& s) override { inner_->present(s); }
-  void poll(platform::InputSink& sink, int max_wait_ms) override {
-    log_.visible_while_waiting |= log_.visible;
-    inner_->poll(sink, max_wait_ms);
-  }
-  void pause(platform::InputSink& sink, int duration_ms) override {
-    inner_->pause(sink, duration_ms);
-  }
-  void set_cursor_visible(bool visible) override {
-    log_.visible = visible;
-    inner_->set_cursor_visible(visible);
-  }
-  std::uint64_t now_ms() override { return inner_->now_ms(); }
-
- private:
-  std::unique_ptr<platform::Backend> inner_;
-  CursorLog& log_;
-};
+std::unique_ptr<platform::Backend> watched(std::string_view script, CursorLog& log) {
+  return corvalet::testing::hooked(
+      corvalet::testing::script_backend(script),
+      {.poll =
+           [&log](platform::Backend& inner, platform::InputSink& sink, int max_wait_ms) {
+             log.visible_while_waiting |= log.visible;
+             inner.poll(sink, max_wait_ms);
+           },
+       .set_cursor_visible =
+           [&log](platform::Backend& inner, bool visible) {
+             log.visible = visible;
+             inner.set_cursor_visible(visible);
+           }});
+}
 
 TEST(MouseMode, ClicksDoNothingAndEscReturnsToTheMouseMenu) {
   CursorLog log;
   corvalet::testing::Machine m(
       {.mouse = true},
-      std::make_unique<WatchedBackend>(corvalet::testing::script_backend(
-                                           "click 300 300\nclick 600 30\ntext 44\nkey "
-                                           "enter\nclick 100 100\nkey x\nclick 320 140\nkey esc\n"),
-                                       log));
+      watched("click 300 300\nclick 600 30\ntext 44\nkey enter\nclick 100 100\nkey x\nclick "
+              "320 140\nkey esc\n",
+              log));
   Program& p = m.program();
   p.g().init_mode();
   ASSERT_TRUE(devices::mouse_test(p));

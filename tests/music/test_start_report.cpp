@@ -9,7 +9,6 @@
 
 #include "music/player_control.h"
 #include "music/start_report.h"
-#include "music/unique_fd.h"
 
 namespace {
 

@@ -8,34 +8,20 @@
 
 #include "platform/pc.h"
 #include "platform/program_exit.h"
+#include "support/hooked_backend.h"
+#include "support/machine.h"
 
 namespace corvalet::platform {
 namespace {
 
-// Hands over all its keys at the first poll, then has nothing more; a read
-// that keeps finding nothing ends the run instead of hanging.
-class KeysBackend final : public Backend {
- public:
-  explicit KeysBackend(std::deque<KeyStroke> keys) : keys_(std::move(keys)) {}
-  void present(const Surface&) override {}
-  void poll(InputSink& sink, int) override {
-    if (keys_.empty() && ++empty_polls_ > 100) throw ProgramExit{3, "no more keys"};
-    while (!keys_.empty()) {
-      sink.key(keys_.front());
-      keys_.pop_front();
-    }
-  }
-  void pause(InputSink&, int) override {}
-  void set_cursor_visible(bool) override {}
-  std::uint64_t now_ms() override { return 0; }
-
- private:
-  std::deque<KeyStroke> keys_;
-  int empty_polls_ = 0;
-};
-
+// The keys all come at the first poll, then nothing more; a read that keeps
+// finding nothing ends the run instead of hanging.
 Pc pc_with(std::deque<KeyStroke> keys) {
-  return Pc(std::make_unique<KeysBackend>(std::move(keys)), PcSettings{});
+  auto poll = [keys = std::move(keys), empty_polls = 0](Backend&, InputSink& sink, int) mutable {
+    if (keys.empty() && ++empty_polls > 100) throw ProgramExit{3, "no more keys"};
+    for (; !keys.empty(); keys.pop_front()) sink.key(keys.front());
+  };
+  return Pc(testing::hooked(testing::script_backend(""), {.poll = std::move(poll)}), PcSettings{});
 }
 
 constexpr KeyStroke kF11{0, 0x85};

@@ -76,9 +76,19 @@ TEST(Script, RefusesALineLongerThanTheLimitByItsNumber) {
   }
 }
 
+TEST(Script, SnaptextIsASnapOfWhatTheScreenSays) {
+  const auto parsed = parse_script("snap /tmp/a.png\nsnaptext /tmp/a b.txt\n");
+  ASSERT_EQ(parsed.error, "");
+  const std::vector<Command> commands(parsed.script.begin(), parsed.script.end());
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(std::get<SnapCommand>(commands[0]).kind, SnapKind::Picture);
+  EXPECT_EQ(std::get<SnapCommand>(commands[1]).kind, SnapKind::Text);
+  EXPECT_EQ(std::get<SnapCommand>(commands[1]).path, "/tmp/a b.txt");
+}
+
 TEST(Script, NamesTheFirstBadLine) {
   for (const char* bad : {"key nosuchkey", "click 640 0", "move 1", "wait -5", "wait x",
-                          "press now", "jump", "snap", "key f13", "click 1 2 3"}) {
+                          "press now", "jump", "snap", "snaptext", "key f13", "click 1 2 3"}) {
     const auto s = parse_script(std::string("key q\n") + bad + "\n");
     EXPECT_NE(s.error.find("line 2"), std::string::npos) << bad;
   }

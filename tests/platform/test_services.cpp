@@ -123,11 +123,5 @@ TEST_F(SearchPath, LooksInTheCurrentDirectoryThenPathInOrder) {
   EXPECT_EQ(searchpath("SBSIM", path.c_str()), "SBSIM");
 }
 
-TEST(RunCommand, AMissingInterpreterIsNotAnError) {
-  run_command("true", "/nonexistent/command.com");
-  run_command("exit 3", nullptr);
-  SUCCEED();
-}
-
 }  // namespace
 }  // namespace corvalet::platform

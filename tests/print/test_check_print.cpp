@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "catalogue/spreads.h"
 #include "print/check_print.h"
 #include "support/known_deals.h"
 #include "support/machine.h"
@@ -36,6 +37,11 @@ class PrintRequest : public ::testing::Test {
     program_.state.P = deal.orientations;
     program_.state.SendBack = 14;
   }
+  const catalogue::Spread& star_ = *catalogue::spread_by_key('A');
+  const NextScreen star_menu_ = catalogue::position_menu(star_, InputMode::Keyboard);
+  std::optional<NextScreen> check() {
+    return print::CheckPrint(program_, star_, InputMode::Keyboard);
+  }
   std::shared_ptr<PrinterLog> log_ = std::make_shared<PrinterLog>();
   testing::Machine machine_{{.printer = testing::recording_printer(log_)}, "key x\nkey y\n"};
   platform::Pc& pc_ = machine_.pc();
@@ -51,14 +57,14 @@ class StatusSequence : public PrintRequest, public ::testing::WithParamInterface
 TEST_P(StatusSequence, PrintsOnlyWhenEachReadPassesItsTest) {
   const StatusCase& c = GetParam();
   log_->statuses.assign(c.reads.begin(), c.reads.end());
-  const std::optional<ScreenId> next = print::CheckPrint(program_);
+  const std::optional<NextScreen> next = check();
   EXPECT_EQ(log_->status_reads, c.reads_taken);
   if (c.outcome == Outcome::Printout) {
     EXPECT_EQ(next, std::nullopt);
     EXPECT_TRUE(log_->bytes.starts_with("THE STAR SPREAD \n\n\n\r"));
     EXPECT_EQ(pc_.getch(), 'x') << "the keys are left for the menu";
   } else {
-    EXPECT_EQ(next, ScreenId::PositionKeyboard);
+    EXPECT_EQ(next, star_menu_);
     EXPECT_EQ(log_->bytes, "") << "nothing goes to the printer before the check passes";
     EXPECT_EQ(log_->jobs, 0);
     EXPECT_EQ(pc_.getch(), 'y') << "the error screen takes one key";
@@ -81,29 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrintRequest, APrintoutThePrinterLosesEndsOnTheErrorScreen) {
   log_->refuse_jobs = true;
-  EXPECT_EQ(print::CheckPrint(program_), ScreenId::PositionKeyboard);
+  EXPECT_EQ(check(), star_menu_);
   EXPECT_EQ(log_->jobs, 1);
   EXPECT_EQ(pc_.getch(), 'y');
 }
 
 TEST_F(PrintRequest, NoPrinterAtAllIsNotReady) {
   pc_.attach_printer(nullptr);
-  EXPECT_EQ(print::CheckPrint(program_), ScreenId::PositionKeyboard);
+  EXPECT_EQ(check(), star_menu_);
 }
 
-TEST(PrinterError, GoesBackToThePositionMenuOfTheRequestsMode) {
-  struct Case {
-    std::int32_t send_back;
-    ScreenId menu;
-  };
-  for (const Case c :
-       {Case{1, ScreenId::PositionMouse}, Case{3, ScreenId::PositionMouse},
-        Case{11, ScreenId::PositionMouse}, Case{12, ScreenId::PositionKeyboard},
-        Case{14, ScreenId::PositionKeyboard}, Case{22, ScreenId::PositionKeyboard}}) {
-    testing::Machine m({}, "key x\n");
-    m.gfx().init_mode();
-    m.state().SendBack = c.send_back;
-    EXPECT_EQ(print::CheckPrint(m.program()), c.menu) << c.send_back;
+// The reading's own menu in the request's mode, for every spread: the screen
+// loop hands the menu the spread, and nothing is read back from SendBack.
+TEST(PrinterError, GoesBackToThePositionMenuOfTheReadingInTheRequestsMode) {
+  for (const catalogue::Spread& spread : catalogue::spreads()) {
+    for (const InputMode mode : {InputMode::Keyboard, InputMode::Mouse}) {
+      testing::Machine m({}, "key x\n");
+      m.gfx().init_mode();
+      m.pc().attach_printer(nullptr);
+      const NextScreen menu{
+          mode == InputMode::Keyboard ? ScreenId::PositionKeyboard : ScreenId::PositionMouse,
+          catalogue::index_of(spread)};
+      EXPECT_EQ(print::CheckPrint(m.program(), spread, mode), menu)
+          << spread.key << (mode == InputMode::Keyboard ? " keyboard" : " mouse");
+    }
   }
 }
 

@@ -15,8 +15,8 @@
 #include "platform/printers/device_paths.h"
 #include "platform/printers/lp_status.h"
 #include "platform/printers/queue_status.h"
+#include "support/counting_wait.h"
 #include "support/harness.h"
-#include "support/printer_wait.h"
 
 namespace corvalet::platform {
 namespace {

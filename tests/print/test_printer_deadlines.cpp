@@ -19,8 +19,8 @@
 #include <thread>
 
 #include "platform/printers/channel.h"
+#include "support/counting_wait.h"
 #include "support/harness.h"
-#include "support/printer_wait.h"
 
 namespace corvalet::platform {
 namespace {
@@ -82,7 +82,7 @@ struct Timed {
   milliseconds took{};
 };
 
-Timed timed_print(Printer& printer, std::string_view printout, PrinterWait& wait) {
+Timed timed_print(Printer& printer, std::string_view printout, WaitHook& wait) {
   const Clock::time_point start = Clock::now();
   Timed t;
   t.taken = printer.print(printout, wait);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/spreads.h"
 #include "expected_printouts.h"
 #include "print/printout.h"
 #include "support/harness.h"
@@ -68,9 +69,9 @@ TEST(Printouts, TwoInARowFollowEachOtherWithNothingBetween) {
 // A Program of its own, for printouts of a reading set by hand.
 class DirectPrint : public ::testing::Test {
  protected:
-  std::string print(std::int32_t send_back) {
-    program_.state.SendBack = send_back;
-    EXPECT_TRUE(print::Print(program_));
+  // The printout of a reading of the spread with this main-menu key.
+  std::string print(char key) {
+    EXPECT_TRUE(print::Print(program_, *catalogue::spread_by_key(key)));
     return log_->bytes;
   }
   std::shared_ptr<PrinterLog> log_ = std::make_shared<PrinterLog>();
@@ -95,7 +96,7 @@ TEST_F(DirectPrint, ThreeCardLayoutLineByLine) {
   // no subtitle.
   program_.state.CardNumber = {1, 22, 33};
   program_.state.P = {1, 2, 1};
-  const std::string bytes = print(21);
+  const std::string bytes = print('E');
   const deck::CardRecord& c1 = deck::kCardCatalogue[0];
   const deck::CardRecord& c22 = deck::kCardCatalogue[21];
   const deck::CardRecord& c33 = deck::kCardCatalogue[32];
@@ -149,7 +150,7 @@ TEST_F(DirectPrint, NoCardOrNoOrientationPrintsLess) {
   program_.state.CardNumber = {0, 8, 44};
   program_.state.P = {1, 3, 2};
   const deck::CardRecord& c8 = deck::kCardCatalogue[7];
-  const std::string bytes = print(10);  // the mouse code prints the same
+  const std::string bytes = print('E');
   EXPECT_EQ(bytes,
             "THE 3 CARD PAST PRESENT FUTURE SPREAD \n\n\n\r"
             "THE DOMINATE BASIC CONDITIONS OF THE PAST: \n\r"
@@ -159,9 +160,17 @@ TEST_F(DirectPrint, NoCardOrNoOrientationPrintsLess) {
                 testing::footer("\n\n\r"));
 }
 
-TEST_F(DirectPrint, AnUnknownCodePrintsNothing) {
-  for (std::int32_t code : {0, 23, -11, 0x10000 + 14}) EXPECT_EQ(print(code), "") << code;
-  EXPECT_EQ(log_->jobs, 0);
+// The printout is the reading's, handed over by its menu: SendBack is only
+// written for whoever reads it, never read back to choose the printout.
+TEST_F(DirectPrint, IsTheReadingsWhateverSendBackHolds) {
+  program_.state.CardNumber = {1, 22, 33};
+  program_.state.P = {1, 2, 1};
+  const std::string ppf3 = print('E');
+  for (std::int32_t code : {0, 12, 23, -11, 0x10000 + 14}) {
+    log_->bytes.clear();
+    program_.state.SendBack = code;
+    EXPECT_EQ(print('E'), ppf3) << code;
+  }
 }
 
 }  // namespace

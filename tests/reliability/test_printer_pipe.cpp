@@ -43,8 +43,8 @@ class PipePrinter final : public platform::Printer {
     if (pipe_.reader >= 0) ::close(pipe_.reader);
     ::close(pipe_.writer);
   }
-  std::uint8_t status(platform::PrinterWait& wait) override { return inner_->status(wait); }
-  bool print(std::string_view printout, platform::PrinterWait& wait) override {
+  std::uint8_t status(platform::WaitHook& wait) override { return inner_->status(wait); }
+  bool print(std::string_view printout, platform::WaitHook& wait) override {
     if (reader_leaves_ && pipe_.reader >= 0) {
       ::close(pipe_.reader);
       pipe_.reader = -1;

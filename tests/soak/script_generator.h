@@ -33,8 +33,7 @@ class HitPoints {
     for (int y = 0; y < 480; y += 2) {
       for (int x = 0; x < 640; x += 2) {
         const spreads::MainHit main = spreads::main_menu_hit(x, y);
-        if (main.choice != spreads::kNothing || main.spread_key != 0)
-          add(1000 + main.choice * 256 + main.spread_key, x, y);
+        if (main.choice != spreads::kNothing) add(1000 + main.choice, x, y);
         int menu = 0;
         for (const auto& spread : catalogue::kSpreadTable) {
           ++menu;

@@ -32,6 +32,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/printers/channel.h"
+#include "support/hooked_backend.h"
 #include "support/machine.h"
 
 #if defined(__has_feature)
@@ -170,33 +171,39 @@ inline bool passive(const Command& c) {
 
 // Between the backend and the program: checks that every piece of input is
 // the script's next line, counts the lines handed over and samples memory.
-class Watcher final : public platform::Backend, private platform::InputSink {
+class Watcher final : private platform::InputSink {
  public:
-  Watcher(std::unique_ptr<platform::Backend> inner, std::vector<Command> commands,
-          const RunSetup& setup, RunFigures& figures, const PaintedStack& stack)
-      : inner_(std::move(inner)),
-        commands_(std::move(commands)),
-        setup_(setup),
-        f_(figures),
-        stack_(stack) {
+  Watcher(std::vector<Command> commands, const RunSetup& setup, RunFigures& figures,
+          const PaintedStack& stack)
+      : commands_(std::move(commands)), setup_(setup), f_(figures), stack_(stack) {
     for (const auto& c : commands_) f_.actions_in_script += passive(c) ? 0 : 1;
     const std::size_t total = f_.actions_in_script;
     f_.windows_measured = total >= setup_.warm_up + 2 * setup_.window;
     late_start_ = total - std::min(total, setup_.window);
   }
 
-  void present(const platform::Surface& s) override { inner_->present(s); }
-  void poll(platform::InputSink& sink, int wait_ms) override {
-    program_ = &sink;
-    sample();
-    inner_->poll(*this, wait_ms);
+  // `inner` as the program sees it, every piece of its input passing through
+  // this watcher, which must outlive it.
+  std::unique_ptr<platform::Backend> watching(std::unique_ptr<platform::Backend> inner) {
+    using platform::Backend;
+    return testing::hooked(
+        std::move(inner), {.poll =
+                               [this](Backend& backend, platform::InputSink& program, int wait_ms) {
+                                 program_ = &program;
+                                 sample();
+                                 backend.poll(*this, wait_ms);
+                               },
+                           .pause =
+                               [this](Backend& backend, platform::InputSink& program, int ms) {
+                                 program_ = &program;
+                                 backend.pause(*this, ms);
+                               },
+                           .handle_pending =
+                               [this](Backend& backend, platform::InputSink& program) {
+                                 program_ = &program;
+                                 backend.handle_pending(*this);
+                               }});
   }
-  void pause(platform::InputSink& sink, int ms) override {
-    program_ = &sink;
-    inner_->pause(*this, ms);
-  }
-  void set_cursor_visible(bool v) override { inner_->set_cursor_visible(v); }
-  std::uint64_t now_ms() override { return inner_->now_ms(); }
 
   // Closes the late stretch once the run is over.
   void finish() {
@@ -305,7 +312,6 @@ class Watcher final : public platform::Backend, private platform::InputSink {
   }
   bool keys_waiting() const override { return program_->keys_waiting(); }
 
-  std::unique_ptr<platform::Backend> inner_;
   std::vector<Command> commands_;
   const RunSetup& setup_;
   RunFigures& f_;
@@ -335,20 +341,19 @@ inline RunFigures drive(const std::string& script, const RunSetup& setup) {
   PaintedStack stack(kProgramStack);
   stack.run([&] {
     try {
-      auto watcher = std::make_unique<detail::Watcher>(
-          platform::headless::make_headless_backend(parsed.script),
+      const auto watcher = std::make_unique<detail::Watcher>(
           std::vector<platform::headless::Command>(parsed.script.begin(), parsed.script.end()),
           setup, figures, stack);
-      detail::Watcher* w = watcher.get();
       testing::MachineSetup machine_setup{
           .mouse = setup.mouse, .clock_s = setup.clock_s, .music = setup.music};
       if (setup.printer) machine_setup.printer = platform::open_printer_channel(setup.printer);
       // The machine holds the whole screen; on the heap it leaves the stack
       // figures to the program.
-      auto machine =
-          std::make_unique<testing::Machine>(std::move(machine_setup), std::move(watcher));
+      auto machine = std::make_unique<testing::Machine>(
+          std::move(machine_setup),
+          watcher->watching(platform::headless::make_headless_backend(parsed.script)));
       figures.exit_code = machine->run();
-      w->finish();
+      watcher->finish();
       figures.music = machine->music();
     } catch (const std::exception& e) {
       figures.exception = e.what();

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/notices.h"
+#include "catalogue/help_pages.h"
+#include "catalogue/spreads.h"
 #include "deck/card_record.h"
 #include "platform/fonts.h"
-#include "spreads/help_pages.h"
+#include "spreads/info_page.h"
 
 namespace corvalet {
 namespace {
@@ -19,8 +21,8 @@ TEST(GothicFit, TitlesStayInsideTheTextArea) {
     EXPECT_LE(230 + gothic_width(card.title), kRightEdge) << card.title;
     EXPECT_LE(230 + gothic_width(card.subtitle), kRightEdge) << card.subtitle;
   }
-  for (const auto& page : spreads::kHelpPageTexts)
-    EXPECT_LE(200 + gothic_width(page.title), kRightEdge) << page.title;
+  for (const auto& spread : catalogue::spreads())
+    EXPECT_LE(200 + gothic_width(spread.help.title), kRightEdge) << spread.help.title;
   EXPECT_LE(200 + gothic_width(spreads::kInfoPageText.title), kRightEdge);
   EXPECT_LE(200 + gothic_width(app::kNoticePage.heading), kRightEdge);
 }

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "app/notices.h"
+#include "catalogue/help_pages.h"
 #include "catalogue/spreads.h"
 #include "print/footer_notice.h"
-#include "spreads/help_pages.h"
+#include "spreads/info_page.h"
 
 namespace corvalet::spreads {
 namespace {
@@ -33,39 +34,43 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+using catalogue::HelpPage;
+using catalogue::kMaxHelpLines;
+
 struct ExpectedPage {
+  char key;  // the spread's
   std::string_view prefix;
   std::string_view title;
   int slots;
   std::vector<int> empty_y;
 };
 
-// The help page table, in the order of kHelpPageTexts.
+// The help page of every spread.
 const std::vector<ExpectedPage>& Expected() {
   static const std::vector<ExpectedPage> pages = {
-      {"Star", "The Star Spread", 17, {200, 260, 335}},
-      {"QA", "Question and Answer", 19, {185, 245, 290, 365}},
-      {"Class", "The Classic Horoscope", 18, {245, 290, 350}},
-      {"Celtic", "The Celtic Cross", 21, {260}},
-      {"French", "The French Cross", 21, {155, 200, 245, 305, 395}},
-      {"Daily", "Daily Horoscope", 4, {}},
-      {"Week", "Weekly Horoscope", 11, {230}},
-      {"CC", "The Planetary Spread", 21, {170, 200, 230, 260, 320, 350, 380, 410}},
-      {"CS", "The Consequences Spread", 19, {155, 185, 215, 260, 305, 335, 365}},
-      {"PPF3", "3 Card Past, Present, Future", 17, {155, 200, 245, 275, 335}},
-      {"PPF9", "9 Card Past, Present, Future", 14, {170, 230, 290}},
+      {'A', "Star", "The Star Spread", 17, {200, 260, 335}},
+      {'C', "QA", "Question and Answer", 19, {185, 245, 290, 365}},
+      {'F', "Class", "The Classic Horoscope", 18, {245, 290, 350}},
+      {'B', "Celtic", "The Celtic Cross", 21, {260}},
+      {'H', "French", "The French Cross", 21, {155, 200, 245, 305, 395}},
+      {'D', "Daily", "Daily Horoscope", 4, {}},
+      {'J', "Week", "Weekly Horoscope", 11, {230}},
+      {'G', "CC", "The Planetary Spread", 21, {170, 200, 230, 260, 320, 350, 380, 410}},
+      {'I', "CS", "The Consequences Spread", 19, {155, 185, 215, 260, 305, 335, 365}},
+      {'E', "PPF3", "3 Card Past, Present, Future", 17, {155, 200, 245, 275, 335}},
+      {'K', "PPF9", "9 Card Past, Present, Future", 14, {170, 230, 290}},
   };
   return pages;
 }
 
 class EveryHelpPage : public ::testing::TestWithParam<int> {
  protected:
-  const HelpPage& page() const { return kHelpPageTexts[GetParam()]; }
+  const catalogue::Spread& spread() const { return *catalogue::spread_by_key(expected().key); }
+  const HelpPage& page() const { return spread().help; }
   const ExpectedPage& expected() const { return Expected()[GetParam()]; }
 };
 
-TEST_P(EveryHelpPage, PrefixTitleAndSlotCount) {
-  EXPECT_EQ(page().prefix, expected().prefix);
+TEST_P(EveryHelpPage, TitleAndSlotCount) {
   EXPECT_EQ(page().title, expected().title);
   EXPECT_EQ(page().line_count, expected().slots);
 }
@@ -77,7 +82,7 @@ TEST_P(EveryHelpPage, EmptySlotsExactlyAsListed) {
     empty_slots.insert((y - 125) / 15);
   }
   for (int k = 0; k < kMaxHelpLines; ++k) {
-    std::string_view line = page().lines[k];
+    std::string_view line = page().lines[static_cast<std::size_t>(k)];
     int y = 125 + 15 * k;
     if (k >= page().line_count) {
       EXPECT_TRUE(line.empty()) << "unused slot y " << y << ": " << line;
@@ -115,13 +120,9 @@ TEST_P(EveryHelpPage, PrintingMeansStandardTextPrinters) {
 // the bar letters them ("Card C", "Cards D to F"), never by number, and only
 // letters the spread has.
 TEST_P(EveryHelpPage, CardsNamedByTheBarsLetters) {
-  const catalogue::Spread* spread = nullptr;
-  for (const catalogue::Spread& s : catalogue::kSpreadTable)
-    if (s.prefix == page().prefix) spread = &s;
-  ASSERT_NE(spread, nullptr);
-  const std::string_view first_label = spread->positions.front().bar_label;
-  if (!first_label.starts_with("A.")) return;  // the Classic bar counts "1st Card"
-  const char last = static_cast<char>('A' + spread->position_count() - 1);
+  const std::string_view first_cell = catalogue::spread_bar(spread())[5];
+  if (first_cell.substr(2, 2) != "A.") return;  // the Classic bar counts "1st Card"
+  const char last = static_cast<char>('A' + spread().position_count() - 1);
 
   std::vector<std::string> words;  // the page's words, a line break being a space
   for (std::string_view line : page().lines) {
@@ -157,7 +158,14 @@ TEST_P(EveryHelpPage, CardsNamedByTheBarsLetters) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPages, EveryHelpPage, ::testing::Range(0, kHelpPages),
+TEST(HelpPages, EverySpreadHasItsOwn) {
+  ASSERT_EQ(catalogue::spreads().size(), Expected().size());
+  std::set<const HelpPage*> pages;
+  for (const auto& s : catalogue::spreads()) EXPECT_TRUE(pages.insert(&s.help).second) << s.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPages, EveryHelpPage,
+                         ::testing::Range(0, static_cast<int>(Expected().size())),
                          [](const auto& param_info) {
                            return std::string(Expected()[param_info.param].prefix);
                          });

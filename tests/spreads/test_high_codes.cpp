@@ -4,38 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
+#include <string_view>
 
+#include "support/hooked_backend.h"
 #include "support/machine.h"
 
 namespace corvalet {
 namespace {
 
 // Delivers raw keystrokes first, one per poll, then the script.
-class RawKeysFirst final : public platform::Backend {
- public:
-  RawKeysFirst(std::deque<platform::KeyStroke> keys, std::unique_ptr<platform::Backend> script)
-      : keys_(std::move(keys)), script_(std::move(script)) {}
-  void present(const platform::Surface& s) override { script_->present(s); }
-  void poll(platform::InputSink& sink, int wait_ms) override {
-    if (!keys_.empty() && !sink.keys_waiting()) {
-      sink.key(keys_.front());
-      keys_.pop_front();
-      return;
-    }
-    script_->poll(sink, wait_ms);
-  }
-  void pause(platform::InputSink& sink, int ms) override { script_->pause(sink, ms); }
-  void set_cursor_visible(bool v) override { script_->set_cursor_visible(v); }
-  std::uint64_t now_ms() override { return script_->now_ms(); }
-
- private:
-  std::deque<platform::KeyStroke> keys_;
-  std::unique_ptr<platform::Backend> script_;
-};
+std::unique_ptr<platform::Backend> raw_keys_first(std::deque<platform::KeyStroke> keys,
+                                                  std::string_view script) {
+  auto poll = [keys = std::move(keys)](platform::Backend& inner, platform::InputSink& sink,
+                                       int max_wait_ms) mutable {
+    if (keys.empty() || sink.keys_waiting()) return inner.poll(sink, max_wait_ms);
+    sink.key(keys.front());
+    keys.pop_front();
+  };
+  return testing::hooked(testing::script_backend(script), {.poll = std::move(poll)});
+}
 
 std::vector<std::uint8_t> screen_after(std::deque<platform::KeyStroke> keys, const char* rest) {
-  testing::Machine m({.music = false}, std::make_unique<RawKeysFirst>(
-                                           std::move(keys), testing::script_backend(rest)));
+  testing::Machine m({.music = false}, raw_keys_first(std::move(keys), rest));
   EXPECT_EQ(m.run(), 3);
   return m.screen();
 }

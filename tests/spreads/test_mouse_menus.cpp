@@ -27,14 +27,14 @@ void expect_strict(const HitRect& r, std::int16_t expected, auto hit, const std:
 }
 
 TEST(MouseCells, EveryPositionAndBarCellIsStrictOnAllFourBounds) {
-  for (const auto& s : catalogue::kSpreadTable) {
+  for (const auto& s : catalogue::spreads()) {
     auto hit = [&s](int x, int y) { return spreads::position_menu_hit(s, x, y); };
     for (int i = 0; i < s.position_count(); ++i)
       expect_strict(s.positions[static_cast<std::size_t>(i)].mouse_cell,
                     static_cast<std::int16_t>(i + 1), hit,
-                    std::string(s.prefix) + " position " + char('A' + i));
+                    std::string(1, s.key) + " position " + char('A' + i));
     expect_strict({s.esc_main_x_min, 634, 4, 18}, spreads::kBarEscMain, hit,
-                  std::string(s.prefix) + " Esc Main");
+                  std::string(1, s.key) + " Esc Main");
     expect_strict({5, 82, 4, 18}, spreads::kBarQuit, hit, "Q. Quit");
     expect_strict({5, 82, 20, 34}, spreads::kBarPrint, hit, "P. Print");
     expect_strict({559, 634, 19, 34}, spreads::kBarInfo, hit, "Z. Info");
@@ -54,39 +54,41 @@ TEST(MouseCells, GapsAndTheEscMainDifference) {
   EXPECT_EQ(spreads::position_menu_hit(*catalogue::spread_by_key('A'), 300, 250), 0);
 }
 
-TEST(MouseCells, MainMenuCells) {
+// The main menu's cells as the mouse main menu describes them, the spreads'
+// and the lookup's made from the spread table.
+TEST(MouseCells, MainMenuCellsAreStrictOnAllFourBounds) {
   struct Case {
-    int x, y;
+    HitRect rect;
     std::int16_t choice;
-    char key;
+    char key;  // of the spread it starts, 'L' for the lookup, 0 for neither
   };
   const Case cases[] = {
-      {40, 10, spreads::kQuit, 0},
-      {600, 10, spreads::kEscMain, 0},
-      {50, 43, 5, 'A'},
-      {150, 43, 6, 'B'},
-      {150, 59, 7, 'H'},
-      {50, 59, 8, 'G'},
-      {250, 43, 9, 'C'},
-      {250, 59, 10, 'I'},
-      {400, 43, 11, 'D'},
-      {400, 59, 12, 'J'},
-      {580, 43, 13, 'F'},
-      {480, 43, 14, 'E'},
-      {480, 59, 15, 'K'},
-      {580, 59, spreads::kManual, 0},
-      {600, 27, spreads::kInfo, 0},
-      {40, 27, spreads::kMode, 0},
-      {82, 10, 0, 0},
-      {100, 43, 0, 0},
-      {300, 200, 0, 0},
-      {5, 43, 0, 0},
+      {{5, 82, 4, 18}, spreads::kQuit, 0},
+      {{559, 634, 4, 18}, spreads::kEscMain, 0},
+      {{5, 98, 36, 50}, 5, 'A'},
+      {{102, 194, 36, 50}, 6, 'B'},
+      {{102, 194, 52, 66}, 7, 'H'},
+      {{5, 98, 52, 66}, 8, 'G'},
+      {{198, 338, 36, 50}, 9, 'C'},
+      {{198, 338, 52, 66}, 10, 'I'},
+      {{342, 434, 36, 50}, 11, 'D'},
+      {{342, 434, 52, 66}, 12, 'J'},
+      {{526, 634, 36, 50}, 13, 'F'},
+      {{438, 522, 36, 50}, 14, 'E'},
+      {{438, 522, 52, 66}, 15, 'K'},
+      {{526, 634, 52, 66}, 16, 'L'},
+      {{559, 634, 19, 34}, spreads::kInfo, 0},
+      {{5, 82, 20, 34}, spreads::kMode, 0},
   };
   for (const auto& c : cases) {
-    const auto hit = spreads::main_menu_hit(c.x, c.y);
-    EXPECT_EQ(hit.choice, c.choice) << c.x << "," << c.y;
-    EXPECT_EQ(hit.spread_key, c.key) << c.x << "," << c.y;
+    const std::string what = "cell " + std::to_string(c.choice);
+    expect_strict(
+        c.rect, c.choice, [](int x, int y) { return spreads::main_menu_hit(x, y).choice; }, what);
+    const auto hit = spreads::main_menu_hit((c.rect.x_min + c.rect.x_max) / 2, c.rect.y_min + 1);
+    EXPECT_EQ(hit.spread ? hit.spread->key : hit.manual ? 'L' : 0, c.key) << what;
   }
+  for (auto [x, y] : {std::pair{300, 200}, {100, 43}, {5, 43}, {82, 10}})
+    EXPECT_EQ(spreads::main_menu_hit(x, y).choice, spreads::kNothing) << x << "," << y;
 }
 
 testing::RunResult run_mouse(const std::string& script) {

@@ -4,43 +4,38 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 
+#include "support/hooked_backend.h"
 #include "support/machine.h"
 
 namespace corvalet {
 namespace {
 
-// Watches the stack depth and the heap at every poll of the program.
-class WatchingBackend final : public platform::Backend {
- public:
-  explicit WatchingBackend(std::unique_ptr<platform::Backend> inner) : inner_(std::move(inner)) {}
-  void present(const platform::Surface& s) override { inner_->present(s); }
-  void poll(platform::InputSink& sink, int wait_ms) override {
-    const auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    const std::size_t heap = mallinfo2().uordblks;
-    ++polls_;
-    if (polls_ == kWarmUp) {
-      warm_deepest_ = deepest_;
-      warm_heap_ = heap;
-    }
-    deepest_ = std::min(deepest_, depth);
-    if (polls_ > kWarmUp) peak_heap_ = std::max(peak_heap_, heap);
-    inner_->poll(sink, wait_ms);
-  }
-  void pause(platform::InputSink& sink, int ms) override { inner_->pause(sink, ms); }
-  void set_cursor_visible(bool v) override { inner_->set_cursor_visible(v); }
-  std::uint64_t now_ms() override { return inner_->now_ms(); }
-
+// The stack depth and the heap at every poll of the program.
+struct Watch {
   // Polls before the stack and the heap are taken as they stay: the first
   // few dozen screen changes, which load what stays loaded.
   static constexpr int kWarmUp = 300;
-  std::unique_ptr<platform::Backend> inner_;
-  int polls_ = 0;
-  std::uintptr_t deepest_ = UINTPTR_MAX;
-  std::uintptr_t warm_deepest_ = 0;
-  std::size_t warm_heap_ = 0;
-  std::size_t peak_heap_ = 0;
+  int polls = 0;
+  std::uintptr_t deepest = UINTPTR_MAX;
+  std::uintptr_t warm_deepest = 0;
+  std::size_t warm_heap = 0;
+  std::size_t peak_heap = 0;
+
+  void at_poll() {
+    const auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    const std::size_t heap = mallinfo2().uordblks;
+    ++polls;
+    if (polls == kWarmUp) {
+      warm_deepest = deepest;
+      warm_heap = heap;
+    }
+    deepest = std::min(deepest, depth);
+    if (polls > kWarmUp) peak_heap = std::max(peak_heap, heap);
+  }
 };
 
 // A screen that called the next would deepen the stack at once; memory kept
@@ -54,14 +49,18 @@ TEST(Transitions, ScreenChangesNeitherGrowTheStackNorTheHeap) {
   constexpr std::size_t kSlackBytes = 8 * 1024;
   for (int i = 0; i < kCycles; ++i) script << "key c\nkey b\nkey x\nkey z\nkey x\nkey esc\n";
   script << "key q\n";
-  auto watching = std::make_unique<WatchingBackend>(testing::script_backend(script.str()));
-  WatchingBackend* w = watching.get();
-  testing::Machine m({.clock_s = 424242, .music = false}, std::move(watching));
+  Watch w;
+  testing::Machine m({.clock_s = 424242, .music = false},
+                     testing::hooked(testing::script_backend(script.str()),
+                                     {.poll = [&w](platform::Backend& inner,
+                                                   platform::InputSink& sink, int max_wait_ms) {
+                                       w.at_poll();
+                                       inner.poll(sink, max_wait_ms);
+                                     }}));
   EXPECT_EQ(m.run(), 0);
-  EXPECT_GT(w->polls_, kCycles * 6);
-  EXPECT_EQ(w->deepest_, w->warm_deepest_) << "the stack went deeper after the first screens";
-  EXPECT_LT(w->peak_heap_, w->warm_heap_ + kSlackBytes)
-      << "the heap grew with the number of screens";
+  EXPECT_GT(w.polls, kCycles * 6);
+  EXPECT_EQ(w.deepest, w.warm_deepest) << "the stack went deeper after the first screens";
+  EXPECT_LT(w.peak_heap, w.warm_heap + kSlackBytes) << "the heap grew with the number of screens";
 }
 
 }  // namespace

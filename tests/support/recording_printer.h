@@ -24,14 +24,14 @@ struct PrinterLog {
 class RecordingPrinter final : public platform::Printer {
  public:
   explicit RecordingPrinter(std::shared_ptr<PrinterLog> log) : log_(std::move(log)) {}
-  std::uint8_t status(platform::PrinterWait&) override {
+  std::uint8_t status(platform::WaitHook&) override {
     ++log_->status_reads;
     if (log_->statuses.empty()) return platform::kPrinterReady;
     const std::uint8_t s = log_->statuses.front();
     log_->statuses.pop_front();
     return s;
   }
-  bool print(std::string_view printout, platform::PrinterWait&) override {
+  bool print(std::string_view printout, platform::WaitHook&) override {
     ++log_->jobs;
     log_->bytes.append(printout);
     return !log_->refuse_jobs;

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page's pieces that need no browser: the music piece reads the command
-// lines as the desktop's MUSIC does, and the printout panel shows a
-// printout's bytes as a printer would put them on paper.
+// lines as the desktop's MUSIC does, the printout panel shows a printout's
+// bytes as a printer would put them on paper, the picture is placed by the
+// frame fit rule the desktop window shares, and the settings in the page
+// address are taken or refused.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 
-const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../web');
-const page = vm.createContext({});
-for (const file of ['music.js', 'printout.js']) {
+const here = path.dirname(fileURLToPath(import.meta.url));
+const web = path.resolve(here, '../../web');
+const page = vm.createContext({ URLSearchParams });
+for (const file of ['music.js', 'printout.js', 'display.js', 'settings.js']) {
   vm.runInContext(fs.readFileSync(path.join(web, file), 'utf8'), page, { filename: file });
 }
-const { CorvaletMusic, CorvaletPrintout } = vm.runInContext('({ CorvaletMusic, CorvaletPrintout })', page);
+const { CorvaletMusic, CorvaletPrintout, CorvaletDisplay, CorvaletSettings } = vm.runInContext(
+  '({ CorvaletMusic, CorvaletPrintout, CorvaletDisplay, CorvaletSettings })',
+  page,
+);
 
 let passed = 0;
 let failed = 0;
@@ -62,6 +68,46 @@ for (const [bytes, expected] of printouts) {
   check(got === expected, `bytes ${bytes} read as ${JSON.stringify(expected)}, not ${JSON.stringify(got)}`);
 }
 check(CorvaletPrintout.UPPER_HALF.length === 128, 'code page 437 has 128 characters above ASCII');
+
+// The frame fit rule, case by case as the desktop window's test reads them.
+const fitCases = JSON.parse(fs.readFileSync(path.resolve(here, '../support/frame_fit_cases.json'), 'utf8'));
+for (const c of fitCases) {
+  const got = CorvaletDisplay.fit(c.output_width, c.output_height, c.mode);
+  const expected = { x: c.x, y: c.y, width: c.width, height: c.height, prescale: c.prescale };
+  check(
+    JSON.stringify(got) === JSON.stringify(expected),
+    `fit ${c.output_width} x ${c.output_height} ${c.mode} (${c.why}) gives ${JSON.stringify(expected)}, not ${JSON.stringify(got)}`,
+  );
+}
+check(fitCases.length >= 20, 'the fit cases are read');
+
+// address, then {music, scale, environment} taken, or the message refusing it.
+const addresses = [
+  ['', { music: true, scale: 'auto', environment: {} }],
+  ['?music=0', { music: false, scale: 'auto', environment: {} }],
+  ['?music=off', { music: false, scale: 'auto', environment: {} }],
+  ['?music=false', { music: false, scale: 'auto', environment: {} }],
+  ['?music=OFF', { music: false, scale: 'auto', environment: {} }],
+  ['?music=1', { music: true, scale: 'auto', environment: {} }],
+  ['?music=on', { music: true, scale: 'auto', environment: {} }],
+  ['?music=true', { music: true, scale: 'auto', environment: {} }],
+  ['?music=', { music: true, scale: 'auto', environment: {} }],
+  ['?music=no', '?music= must be 0, 1, off, on, false or true, not "no"'],
+  ['?music=<b>', '?music= must be 0, 1, off, on, false or true, not "<b>"'],
+  ['?scale=whole', { music: true, scale: 'whole', environment: {} }],
+  ['?scale=sharp&music=0', { music: false, scale: 'sharp', environment: {} }],
+  ['?scale=2', '?scale= must be whole or sharp, not "2"'],
+  // The program checks its own settings; the page passes them on as they are.
+  ['?mouse=x&clock=5', { music: true, scale: 'auto', environment: { CORVALET_MOUSE: 'x', CORVALET_CLOCK: '5' } }],
+];
+for (const [search, expected] of addresses) {
+  const got = CorvaletSettings.read(search);
+  const taken = got.error === null ? { music: got.music, scale: got.scale, environment: got.environment } : got.error;
+  check(
+    JSON.stringify(taken) === JSON.stringify(expected),
+    `"${search}" gives ${JSON.stringify(expected)}, not ${JSON.stringify(taken)}`,
+  );
+}
 
 console.log(`${passed} passed, ${failed} failed`);
 process.exitCode = failed ? 1 : 0;

@@ -6,21 +6,27 @@
 // same order and sound after the start.
 //
 //   node page_test.mjs PAGE_FOLDER      (CORVALET_BUILD, CORVALET_SOURCE set)
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
 import { launch } from './browser.mjs';
-import { readIndexedPng } from './png.mjs';
+import {
+  CLOCK,
+  Checks,
+  canvasRgb,
+  differingPixels,
+  pagePoint,
+  runHeadless,
+  sleep,
+  whenEnded,
+  whenIdle,
+} from './harness.mjs';
 import { serve } from './static_server.mjs';
 
 const pageFolder = process.argv[2];
 const build = process.env.CORVALET_BUILD;
 const source = process.env.CORVALET_SOURCE;
-const CLOCK = 1000000;
-const WIDTH = 640;
-const HEIGHT = 480;
 
 // One step: what the user does (keys by their browser names, or a click at a
 // screen pixel), the same as headless script lines, and the screen after it
@@ -48,113 +54,8 @@ const steps = [
   { name: 'quit', keys: ['q'], end: true },
 ];
 
-const SCRIPT_KEYS = { Escape: 'esc', Enter: 'enter' };
-
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) {
-    passed += 1;
-  } else {
-    failed += 1;
-    console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`);
-  }
-}
-
-// The desktop program, headless, through the same steps: a snapshot after
-// each, the printout to a file, the music lines to a log.
-function runHeadless(work) {
-  const music = path.join(work, 'music');
-  fs.mkdirSync(music);
-  fs.writeFileSync(path.join(music, 'SBSIM'), 'driver\n');
-  fs.writeFileSync(
-    path.join(music, 'MUSIC'),
-    `#!/bin/sh\necho "MUSIC $*" >> '${path.join(work, 'music.log')}'\n`,
-    { mode: 0o755 },
-  );
-  const lines = [];
-  steps.forEach((step, i) => {
-    for (const key of step.keys || []) lines.push(`key ${SCRIPT_KEYS[key] || key}`);
-    if (step.click) lines.push(`click ${step.click[0]} ${step.click[1]}`);
-    if (!step.end) lines.push(`snap ${path.join(work, `step${i}.png`)}`);
-  });
-  fs.writeFileSync(path.join(work, 'script'), lines.join('\n') + '\n');
-  execFileSync(path.join(build, 'corvalet'), {
-    cwd: path.join(source, 'data/pictures'),
-    env: {
-      PATH: `${music}:/usr/bin:/bin`,
-      CORVALET_VIDEO: 'headless',
-      CORVALET_SCRIPT: path.join(work, 'script'),
-      CORVALET_MOUSE: '1',
-      CORVALET_CLOCK: String(CLOCK),
-      CORVALET_PRINTER: path.join(work, 'printout.txt'),
-    },
-    stdio: 'inherit',
-  });
-  return {
-    snapshots: steps.map((step, i) =>
-      step.end ? null : readIndexedPng(path.join(work, `step${i}.png`)).rgb,
-    ),
-    printout: fs.readFileSync(path.join(work, 'printout.txt')),
-    music: fs.readFileSync(path.join(work, 'music.log'), 'utf8').split('\n').filter(Boolean),
-  };
-}
-
-async function canvasRgb(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < rgba.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, rgba.subarray(i, i + 0x8000));
-    }
-    return btoa(text);
-  });
-  const rgba = Buffer.from(base64, 'base64');
-  const rgb = Buffer.alloc(WIDTH * HEIGHT * 3);
-  for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
-    rgb[j] = rgba[i];
-    rgb[j + 1] = rgba[i + 1];
-    rgb[j + 2] = rgba[i + 2];
-  }
-  return rgb;
-}
-
-function differingPixels(a, b) {
-  let count = 0;
-  for (let i = 0; i < a.length; i += 3) {
-    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) count += 1;
-  }
-  return count;
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// A page that never comes to rest fails the step instead of the whole run.
-async function within(ms, what, promise) {
-  let timer;
-  const late = new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error(`${what} took longer than ${ms} ms`)), ms);
-  });
-  try {
-    return await Promise.race([promise, late]);
-  } finally {
-    clearTimeout(timer);
-  }
-}
-const whenIdle = (page) =>
-  within(20000, 'waiting for the program to rest', page.evaluate(() => window.corvalet.whenIdle()));
-const whenEnded = (page) =>
-  within(20000, 'waiting for the program to end', page.evaluate(() => window.corvalet.whenEnded()));
-
-// Where a screen pixel is on the page: the middle of its block.
-async function pagePoint(page, [x, y]) {
-  const box = await page.$eval('#screen', (canvas) => {
-    const r = canvas.getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
-  return [box.left + ((x + 0.5) * box.width) / WIDTH, box.top + ((y + 0.5) * box.height) / HEIGHT];
-}
+const checks = new Checks();
+const check = checks.check.bind(checks);
 
 async function act(page, step) {
   if (step.start) {
@@ -163,7 +64,7 @@ async function act(page, step) {
   }
   for (const key of step.keys || []) await page.keyboard.press(key);
   if (step.click) {
-    const [px, py] = await pagePoint(page, step.click);
+    const [px, py] = await pagePoint(page, [step.click[0] + 0.5, step.click[1] + 0.5]);
     await page.mouse.move(px, py);
     await page.mouse.down();
     await whenIdle(page);
@@ -175,7 +76,13 @@ async function act(page, step) {
 // The panel a printout opens: Download gives the exact bytes, Print a page
 // with the printout as text; Esc closes it without reaching the program.
 async function checkPrintout(page, downloads, expected) {
-  await page.waitForSelector('#printout:not([hidden])');
+  await page.waitForSelector('#printout[open]');
+  // The printouts are ASCII, which code page 437 shows as itself.
+  const paper = expected.toString('latin1').replaceAll('\r', '');
+  check(
+    (await page.$eval('#printout-text', (pane) => pane.textContent)) === paper,
+    'the panel shows the printout as text',
+  );
   await page.click('#download');
   const file = path.join(downloads, 'reading.txt');
   for (let i = 0; i < 100 && !fs.existsSync(file); i++) await sleep(50);
@@ -188,13 +95,13 @@ async function checkPrintout(page, downloads, expected) {
     () => {
       const frame = window.corvalet.printout.frame;
       const pre = frame && frame.contentDocument && frame.contentDocument.querySelector('pre');
-      return pre && { text: pre.textContent, style: frame.contentDocument.head.textContent };
+      const rules = () =>
+        [...frame.contentDocument.styleSheets].flatMap((sheet) => [...sheet.cssRules].map((r) => r.cssText));
+      return pre && frame.contentDocument.styleSheets.length > 0 && { text: pre.textContent, style: rules().join(' ') };
     },
     { timeout: 10000 },
   );
   const { text, style } = await printed.jsonValue();
-  // The printouts are ASCII, which code page 437 shows as itself.
-  const paper = expected.toString('latin1').replaceAll('\r', '');
   check(text === paper, 'Print shows the printout as text');
   check(/@page\s*{\s*margin:/.test(style) && /monospace/.test(style), 'the print page has margins and a fixed-width font');
   check(
@@ -202,7 +109,7 @@ async function checkPrintout(page, downloads, expected) {
     'after printing the panel has the keyboard again',
   );
   await page.keyboard.press('Escape');
-  check(await page.$eval('#printout', (panel) => panel.hidden), 'Esc closes the panel');
+  check(await page.$eval('#printout', (panel) => !panel.open), 'Esc closes the panel');
 }
 
 async function musicState(page) {
@@ -224,7 +131,7 @@ async function soundingTune(page) {
 
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalet-page-test-'));
-  const reference = runHeadless(work);
+  const reference = runHeadless(work, steps, { build, source });
   const server = await serve(pageFolder);
   const { browser, close } = await launch();
   try {
@@ -312,12 +219,7 @@ async function main() {
     await server.close();
     fs.rmSync(work, { recursive: true, force: true });
   }
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exitCode = failed ? 1 : 0;
+  checks.report();
 }
 
-main().catch((error) => {
-  console.log(`FAIL: ${error.stack || error}`);
-  console.log(`${passed} passed, ${failed + 1} failed`);
-  process.exitCode = 1;
-});
+main().catch((error) => checks.report(error));

@@ -15,8 +15,8 @@ const TYPES = {
 };
 
 // Resolves with {url, close(), requests, sent}: every path asked for, and
-// every file sent as {name, bytes}.
-export function serve(folder) {
+// every file sent as {name, bytes}. headers go with every file sent.
+export function serve(folder, headers = {}) {
   const root = path.resolve(folder);
   const requests = [];
   const sent = [];
@@ -32,7 +32,7 @@ export function serve(folder) {
     const type = TYPES[path.extname(file)] || 'application/octet-stream';
     const bytes = fs.statSync(file).size;
     sent.push({ name, bytes, file });
-    response.writeHead(200, { 'Content-Type': type, 'Content-Length': bytes });
+    response.writeHead(200, { ...headers, 'Content-Type': type, 'Content-Length': bytes });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The page's keys: browser key events in, PC keystrokes out, by the window's rules.
+// How the page names a browser's key events for the desktop keyboard's rules
+// (which tests/platform/test_desktop_keyboard.cpp tests), and what its
+// translator adds to them.
 
 #include <gtest/gtest.h>
 
@@ -7,19 +9,10 @@
 #include <vector>
 
 #include "platform/web/key_translation.h"
+#include "support/recording_sink.h"
 
 namespace corvalet::platform::web {
 namespace {
-
-class Strokes final : public InputSink {
- public:
-  void key(KeyStroke stroke) override { keys.push_back(stroke); }
-  void mouse_moved(int, int) override {}
-  void mouse_button(bool) override {}
-  void close_requested() override {}
-  bool keys_waiting() const override { return false; }
-  std::vector<KeyStroke> keys;
-};
 
 enum class Dir { Down, Up, FocusLost };
 
@@ -50,7 +43,7 @@ BrowserKey browser_key(const Event& e) {
 
 std::vector<KeyStroke> translate(const std::vector<Event>& events) {
   KeyTranslator keys;
-  Strokes sink;
+  testing::RecordingSink sink;
   for (const Event& e : events) {
     switch (e.dir) {
       case Dir::Down:
@@ -70,72 +63,108 @@ std::vector<KeyStroke> translate(const std::vector<Event>& events) {
 constexpr Dir D = Dir::Down;
 constexpr Dir U = Dir::Up;
 
-TEST(KeyTranslation, BrowserEventsGiveTheStrokesOfAPcKeyboard) {
+struct Naming {
+  const char* what;
+  Event event;
+  DesktopKeyEvent named;
+  bool left_alt = false;  // held, as the translator keeps track
+};
+
+// A key that types a character; the browser says nothing of Num Lock, which
+// matters only to the keypad, whose typing a digit says it is on.
+constexpr KeyModifiers kTypes{.num_lock = true};
+
+TEST(PageKeys, BrowserEventsAreNamedAsTheDesktopKeyboardNamesKeys) {
+  using K = DesktopKey;
+  const Naming cases[] = {
+      {"a letter as typed",
+       {D, "q", "KeyQ"},
+       {.key = K::Letter, .letter = 'q', .modifiers = kTypes}},
+      {"shift is the browser's",
+       {D, "Q", "KeyQ", "s"},
+       {.key = K::Letter, .letter = 'q', .modifiers = {.shift = true, .num_lock = true}}},
+      {"a layout's letter",
+       {D, "z", "KeyY"},
+       {.key = K::Letter, .letter = 'z', .modifiers = kTypes}},
+      {"a layout without Latin letters: the key's place",
+       {D, "\u0441", "KeyC", "c"},
+       {.key = K::Letter, .letter = 'c', .modifiers = {.ctrl = true, .num_lock = true}}},
+      {"a digit types text", {D, "7", "Digit7"}, {.modifiers = kTypes}},
+      {"Esc", {D, "Escape", "Escape"}, {.key = K::Escape}},
+      {"Enter", {D, "Enter", "Enter"}, {.key = K::Enter}},
+      {"keypad Enter, by its place", {D, "Enter", "NumpadEnter"}, {.key = K::KeypadEnter}},
+      {"Backspace", {D, "Backspace", "Backspace"}, {.key = K::Backspace}},
+      {"Tab", {D, "Tab", "Tab"}, {.key = K::Tab}},
+      {"arrows", {D, "ArrowUp", "ArrowUp"}, {.key = K::Up}},
+      {"arrow down", {D, "ArrowDown", "ArrowDown"}, {.key = K::Down}},
+      {"arrow left", {D, "ArrowLeft", "ArrowLeft"}, {.key = K::Left}},
+      {"arrow right", {D, "ArrowRight", "ArrowRight"}, {.key = K::Right}},
+      {"Home", {D, "Home", "Home"}, {.key = K::Home}},
+      {"End", {D, "End", "End"}, {.key = K::End}},
+      {"Page Up", {D, "PageUp", "PageUp"}, {.key = K::PageUp}},
+      {"Page Down", {D, "PageDown", "PageDown"}, {.key = K::PageDown}},
+      {"Insert", {D, "Insert", "Insert"}, {.key = K::Insert}},
+      {"Delete", {D, "Delete", "Delete"}, {.key = K::Delete}},
+      {"F1", {D, "F1", "F1"}, {.key = K::Function, .number = 1}},
+      {"F10", {D, "F10", "F10"}, {.key = K::Function, .number = 10}},
+      {"F12", {D, "F12", "F12"}, {.key = K::Function, .number = 12}},
+      {"F13 has no place on the PC", {D, "F13", "F13"}, {}},
+      {"the keypad with Num Lock: a digit, by its place",
+       {D, "7", "Numpad7"},
+       {.key = K::KeypadDigit, .number = 7, .modifiers = kTypes}},
+      {"the keypad without Num Lock: a digit all the same, Num Lock off",
+       {D, "Home", "Numpad7"},
+       {.key = K::KeypadDigit, .number = 7}},
+      {"keypad 0", {D, "Insert", "Numpad0"}, {.key = K::KeypadDigit, .number = 0}},
+      {"keypad 5 without Num Lock", {D, "Clear", "Numpad5"}, {.key = K::KeypadDigit, .number = 5}},
+      {"the keypad's period", {D, "Delete", "NumpadDecimal"}, {.key = K::KeypadPeriod}},
+      {"left Alt", {D, "Alt", "AltLeft", "a"}, {.key = K::LeftAlt}},
+      {"right Alt is no Alt of the PC's", {D, "Alt", "AltRight", "a"}, {}},
+      {"left Alt held",
+       {D, "x", "KeyX", "a"},
+       {.key = K::Letter, .letter = 'x', .modifiers = {.left_alt = true, .num_lock = true}},
+       true},
+      {"AltGr reports Ctrl too, which it is not",
+       {D, "@", "KeyQ", "cag"},
+       {.key = K::Letter, .letter = 'q', .modifiers = kTypes}},
+      {"a dead key", {D, "Dead", "BracketLeft"}, {}},
+      {"Shift alone", {D, "Shift", "ShiftLeft", "s"}, {.modifiers = {.shift = true}}},
+      {"keys without a place on the PC", {D, "AudioVolumeUp", "AudioVolumeUp"}, {}},
+      {"held down", {D, "Alt", "AltLeft", "ar"}, {.key = K::LeftAlt, .repeat = true}},
+  };
+  for (const Naming& c : cases) {
+    const DesktopKeyEvent named = desktop_key_event(browser_key(c.event), c.left_alt);
+    EXPECT_EQ(named, c.named) << c.what << ": got " << testing::describe(named);
+  }
+}
+
+// What the page's translator adds to the naming: the character a key types
+// comes with the key, and it keeps track of left Alt and of the page's focus.
+TEST(PageKeys, TheTranslatorTypesWithTheKeyAndFollowsLeftAltAndTheFocus) {
   const Case cases[] = {
-      {"a letter as typed", {{D, "q", "KeyQ"}}, {{'q', 0x10}}},
-      {"shift is the browser's", {{D, "Q", "KeyQ", "s"}}, {{'Q', 0x10}}},
-      {"a layout's letters", {{D, "z", "KeyY"}}, {{'z', 0x2C}}},
-      {"digits and punctuation",
-       {{D, "7", "Digit7"}, {D, "?", "Slash", "s"}},
-       {{'7', 0x08}, {'?', 0x35}}},
-      {"space", {{D, " ", "Space"}}, {{' ', 0x39}}},
-      {"Esc, Enter, Backspace",
-       {{D, "Escape", "Escape"}, {D, "Enter", "NumpadEnter"}, {D, "Backspace", "Backspace"}},
-       {{27, 0x01}, {13, 0x1C}, {8, 0x0E}}},
-      {"Tab and Shift+Tab", {{D, "Tab", "Tab"}, {D, "Tab", "Tab", "s"}}, {{9, 0x0F}, {0, 0x0F}}},
-      {"cursor keys are extended",
-       {{D, "ArrowUp", "ArrowUp"}, {D, "PageDown", "PageDown"}, {D, "Delete", "Delete"}},
-       {{0, 0x48}, {0, 0x51}, {0, 0x53}}},
-      {"the keypad without Num Lock",
-       {{D, "Home", "Numpad7"}, {D, "Insert", "Numpad0"}},
-       {{0, 0x47}, {0, 0x52}}},
-      {"the keypad with Num Lock types", {{D, "7", "Numpad7"}}, {{'7', 0x08}}},
-      {"function keys", {{D, "F1", "F1"}, {D, "F10", "F10"}}, {{0, 0x3B}, {0, 0x44}}},
-      {"F11 and F12 reach the buffer",
-       {{D, "F11", "F11"}, {D, "F12", "F12"}},
-       {{0, 0x85}, {0, 0x86}}},
+      {"the character typed comes with its key", {{D, "\u00e9", "Digit2"}}, {{0x82, 0}}},
+      {"a named key types no text", {{D, "Enter", "Enter"}}, {{13, 0x1C}}},
       {"Ctrl letters", {{D, "c", "KeyC", "c"}, {D, "Z", "KeyZ", "cs"}}, {{3, 0x2E}, {26, 0x2C}}},
-      {"Ctrl with a layout without Latin letters", {{D, "с", "KeyC", "c"}}, {{3, 0x2E}}},
-      {"Ctrl with a named key", {{D, "Enter", "Enter", "c"}}, {{13, 0x1C}}},
       {"Ctrl types no character", {{D, "1", "Digit1", "c"}}, {}},
-      {"left Alt letters",
-       {{D, "Alt", "AltLeft", "a"}, {D, "x", "KeyX", "a"}, {U, "Alt", "AltLeft"}},
-       {{0, 0x2D}}},
-      {"left Alt types no character",
-       {{D, "Alt", "AltLeft", "a"}, {D, "1", "Digit1", "a"}, {U, "Alt", "AltLeft"}},
-       {}},
-      {"left Alt with a named key",
-       {{D, "Alt", "AltLeft", "a"}, {D, "Escape", "Escape", "a"}},
-       {{27, 0x01}}},
-      {"Alt and the keypad compose a character",
+      {"left Alt counts from its press to its release",
+       {{D, "Alt", "AltLeft", "a"},
+        {D, "x", "KeyX", "a"},
+        {U, "Alt", "AltLeft"},
+        {D, "x", "KeyX", "a"}},
+       {{0, 0x2D}, {'x', 0x2D}}},
+      {"right Alt is not the Alt of the combinations",
+       {{D, "Alt", "AltRight", "a"}, {D, "x", "KeyX", "a"}},
+       {{'x', 0x2D}}},
+      {"AltGr types the layout's character",
+       {{D, "AltGraph", "AltRight", "cag"}, {D, "@", "KeyQ", "cag"}},
+       {{'@', 0x03}}},
+      {"releasing left Alt gives what the keypad composed",
        {{D, "Alt", "AltLeft", "a"},
         {D, "1", "Numpad1", "a"},
         {D, "Home", "Numpad7", "a"},
         {D, "1", "Numpad1", "a"},
         {U, "Alt", "AltLeft"}},
        {{171, 0}}},
-      {"composed codes wrap at 256",
-       {{D, "Alt", "AltLeft", "a"},
-        {D, "3", "Numpad3", "a"},
-        {D, "0", "Numpad0", "a"},
-        {D, "0", "Numpad0", "a"},
-        {U, "Alt", "AltLeft"}},
-       {{44, 0}}},
-      {"a held Alt repeating does not restart the composition",
-       {{D, "Alt", "AltLeft", "a"},
-        {D, "6", "Numpad6", "a"},
-        {D, "Alt", "AltLeft", "ar"},
-        {D, "5", "Numpad5", "a"},
-        {U, "Alt", "AltLeft"}},
-       {{65, 0}}},
-      {"another key ends the composition",
-       {{D, "Alt", "AltLeft", "a"},
-        {D, "6", "Numpad6", "a"},
-        {D, "x", "KeyX", "a"},
-        {D, "5", "Numpad5", "a"},
-        {U, "Alt", "AltLeft"}},
-       {{0, 0x2D}}},
-      {"Alt alone gives nothing", {{D, "Alt", "AltLeft", "a"}, {U, "Alt", "AltLeft"}}, {}},
       {"losing the page ends the composition",
        {{D, "Alt", "AltLeft", "a"},
         {D, "6", "Numpad6", "a"},
@@ -143,24 +172,6 @@ TEST(KeyTranslation, BrowserEventsGiveTheStrokesOfAPcKeyboard) {
         {U, "Alt", "AltLeft"},
         {D, "x", "KeyX", "a"}},
        {{'x', 0x2D}}},
-      {"right Alt is not the Alt of the combinations",
-       {{D, "Alt", "AltRight", "a"}, {D, "x", "KeyX", "a"}},
-       {{'x', 0x2D}}},
-      {"AltGr types the layout's character",
-       {{D, "AltGraph", "AltRight", "cag"}, {D, "@", "KeyQ", "cag"}},
-       {{'@', 0x03}}},
-      {"a dead key gives the composed character",
-       {{D, "Dead", "BracketLeft"}, {D, "ê", "KeyE"}},
-       {{0x88, 0}}},
-      {"characters beyond ASCII at their code page 437 places, the rest dropped",
-       {{D, "é", "Digit2"}, {D, "ß", "Minus"}, {D, "£", "Digit3", "s"}, {D, "€", "KeyE", "g"}},
-       {{0x82, 0}, {0xE1, 0}, {0x9C, 0}}},
-      {"keys without a place on the PC are dropped",
-       {{D, "Dead", "BracketLeft"},
-        {D, "Shift", "ShiftLeft", "s"},
-        {D, "Clear", "Numpad5"},
-        {D, "AudioVolumeUp", "AudioVolumeUp"}},
-       {}},
       {"releases type nothing", {{U, "q", "KeyQ"}, {U, "Enter", "Enter"}}, {}},
   };
   for (const Case& c : cases) {

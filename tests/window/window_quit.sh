@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The program in a real window on a virtual X server: it shows exactly the
-# frames the headless run draws (scaled by a whole number, letterboxed after a
-# resize), Q at the main menu ends it with status 0, and so does the window's
-# close button.
+# frames the headless run draws (scaled by a whole number, and with
+# CORVALET_SCALE=whole letterboxed 1:1 after a resize), Q at the main menu ends
+# it with status 0, and so does the window's close button.
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -24,8 +24,11 @@ SCRIPT
 run_headless "$work/script"
 [[ -f $work/main.png && -f $work/notice.png ]] || fail "the headless run wrote no snapshots"
 
-# First run: title, notice page, main menu, resize, Q.
+# First run: title, notice page, main menu, resize, Q; whole multiples only.
+plain_env=("${common_env[@]}")
+common_env+=(CORVALET_SCALE=whole)
 start_window_run
+common_env=("${plain_env[@]}")
 count=$(wait_for_frame "$work/notice.png") ||
   fail "the window never showed the notice page ($count)"
 type_key x

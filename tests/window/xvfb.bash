@@ -26,7 +26,7 @@ source "$source/tests/support/common.bash"
 # Xvfb picks a free display itself and reports its number; a machine without
 # one skips the test. SIZE is the screen's, such as 1280x1024.
 start_xvfb() {  # start_xvfb SIZE
-  local size=$1
+  local size=${1:?start_xvfb needs the screen size}
   command -v Xvfb >/dev/null || skip "Xvfb is not installed"
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -59,10 +59,11 @@ start_window_run() {
   program_pid=$!
   started+=("$program_pid")
   # xdotool gives up when a window it is looking at goes away meanwhile (the
-  # last run's, closing), so a failed search is tried again.
+  # last run's, closing), so a failed search is tried again. The title names
+  # the screen after the program's name once the first screen with a bar shows.
   local _
   for _ in 1 2 3; do
-    window=$(timeout 10 xdotool search --sync --name '^Corvalet$' 2>/dev/null | head -n1)
+    window=$(timeout 10 xdotool search --sync --name '^Corvalet( - .+)?$' 2>/dev/null | head -n1)
     [[ -n $window ]] && break
   done
   [[ -n $window ]] || fail "no window titled Corvalet appeared: $(cat "$work/program.err")"

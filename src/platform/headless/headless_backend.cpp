@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "platform/headless/png_snapshot.h"
+#include "platform/headless/text_snapshot.h"
 #include "platform/program_exit.h"
+#include "platform/screen_text.h"
 #include "platform/surface.h"
 
 namespace corvalet::platform::headless {
@@ -21,6 +23,7 @@ class HeadlessBackend final : public Backend {
   HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
   void present(const Surface& surface) override { surface_ = &surface; }
+  void show_text(const ScreenText& text) override { text_ = text; }
 
   void poll(InputSink& sink, int /*max_wait_ms*/) override {
     bool delivered = false;
@@ -44,6 +47,10 @@ class HeadlessBackend final : public Backend {
   void pause(InputSink& /*sink*/, int duration_ms) override {
     if (duration_ms > 0) now_ms_ += static_cast<std::uint64_t>(duration_ms);
   }
+
+  // Script lines run only when the program waits for input, so nothing is
+  // pending in between; the virtual clock stands still meanwhile.
+  void handle_pending(InputSink& /*sink*/) override {}
 
   void set_cursor_visible(bool /*visible*/) override {}
   std::uint64_t now_ms() override { return now_ms_; }
@@ -74,9 +81,10 @@ class HeadlessBackend final : public Backend {
       return false;
     }
     if (const auto* s = std::get_if<SnapCommand>(&command)) {
-      if (!surface_ || !write_snapshot(s->path, *surface_)) {
-        std::fprintf(stderr, "corvalet: cannot write snapshot %s\n", s->path.c_str());
-      }
+      const bool written = s->kind == SnapKind::Text
+                               ? write_text_snapshot(s->path, text_)
+                               : surface_ && write_snapshot(s->path, *surface_);
+      if (!written) std::fprintf(stderr, "corvalet: cannot write snapshot %s\n", s->path.c_str());
       return false;
     }
     sink.close_requested();
@@ -89,6 +97,7 @@ class HeadlessBackend final : public Backend {
   std::uint64_t now_ms_ = 0;
   std::optional<std::uint64_t> release_at_ms_;
   const Surface* surface_ = nullptr;
+  ScreenText text_{};
 };
 
 }  // namespace

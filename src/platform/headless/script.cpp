@@ -67,7 +67,7 @@ Command Script::Iterator::operator*() const {
                           return KeyCommand{*stroke_for_char(script_->view(text.typed)[typed_])};
                         },
                         [&](const detail::SnapStep& snap) -> Command {
-                          return SnapCommand{std::string(script_->view(snap.path))};
+                          return SnapCommand{std::string(script_->view(snap.path)), snap.kind};
                         },
                         [](const auto& command) -> Command { return command; },
                     },
@@ -157,7 +157,9 @@ ParsedScript ScriptParser::parse(std::string source) {
       if (!parse_int(r, ms) || !trim(r).empty() || ms < 0) return bad();
       steps.emplace_back(WaitCommand{ms});
     } else if (verb == "snap" && !rest.empty()) {
-      steps.emplace_back(detail::SnapStep{span_of(rest)});
+      steps.emplace_back(detail::SnapStep{span_of(rest), SnapKind::Picture});
+    } else if (verb == "snaptext" && !rest.empty()) {
+      steps.emplace_back(detail::SnapStep{span_of(rest), SnapKind::Text});
     } else if (verb == "close" && rest.empty()) {
       steps.emplace_back(CloseCommand{});
     } else {

@@ -31,8 +31,11 @@ struct ClickCommand {
 struct WaitCommand {
   int duration_ms = 0;
 };
+// `snap` writes the screen's pixels, `snaptext` what it says.
+enum class SnapKind { Picture, Text };
 struct SnapCommand {
   std::string path;
+  SnapKind kind = SnapKind::Picture;
 };
 struct CloseCommand {};
 
@@ -56,6 +59,7 @@ struct TextStep {
 };
 struct SnapStep {
   TextSpan path;
+  SnapKind kind = SnapKind::Picture;
 };
 using Step = std::variant<KeyCommand, MoveCommand, ButtonCommand, ClickCommand, WaitCommand,
                           SnapStep, CloseCommand, TextStep>;

@@ -31,11 +31,11 @@ class FirstPrinter final : public Printer {
         queue_(make_cups_printer(std::nullopt, settings.deadlines)),
         parallel_port_((std::filesystem::path(settings.roots.dev) / kFirstParallelPort).string()) {}
 
-  std::uint8_t status(PrinterWait& wait) override {
+  std::uint8_t status(WaitHook& wait) override {
     choose();
     return chosen_->status(wait);
   }
-  bool print(std::string_view printout, PrinterWait& wait) override {
+  bool print(std::string_view printout, WaitHook& wait) override {
     if (!chosen_) choose();
     return chosen_->print(printout, wait);
   }

@@ -53,7 +53,7 @@ const char* no_password(const char*, http_t*, const char*, const char*, void*) {
 // replies cannot stretch the exchange past its whole time.
 class Exchange {
  public:
-  Exchange(std::chrono::milliseconds whole, std::chrono::milliseconds stall, PrinterWait& wait)
+  Exchange(std::chrono::milliseconds whole, std::chrono::milliseconds stall, WaitHook& wait)
       : end_(Clock::now() + whole), stall_(stall), wait_(wait) {}
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
@@ -93,7 +93,7 @@ class Exchange {
 
   Clock::time_point end_;
   std::chrono::milliseconds stall_;
-  PrinterWait& wait_;
+  WaitHook& wait_;
   std::optional<Clock::time_point> silent_since_;
   Clock::time_point last_call_{};
   bool gave_up_ = false;
@@ -179,7 +179,7 @@ class CupsPrinter final : public Printer {
   CupsPrinter(std::optional<std::string> queue, PrintDeadlines deadlines)
       : queue_(std::move(queue)), deadlines_(deadlines) {}
 
-  std::uint8_t status(PrinterWait& wait) override {
+  std::uint8_t status(WaitHook& wait) override {
     Exchange exchange(stall(), stall(), wait);
     const Http http = exchange.connect();
     if (!http) return bios_status_from_queue(std::nullopt);
@@ -188,7 +188,7 @@ class CupsPrinter final : public Printer {
     return bios_status_from_queue(query_queue(http.get(), checked_->queue));
   }
 
-  bool print(std::string_view printout, PrinterWait& wait) override {
+  bool print(std::string_view printout, WaitHook& wait) override {
     Exchange exchange(std::chrono::milliseconds(deadlines_.job_ms), stall(), wait);
     const Http http = exchange.connect();
     if (!http) return false;
@@ -265,8 +265,8 @@ namespace {
 
 class NoPrintServer final : public Printer {
  public:
-  std::uint8_t status(PrinterWait&) override { return bios_status_from_queue(std::nullopt); }
-  bool print(std::string_view, PrinterWait&) override { return false; }
+  std::uint8_t status(WaitHook&) override { return bios_status_from_queue(std::nullopt); }
+  bool print(std::string_view, WaitHook&) override { return false; }
 };
 
 }  // namespace

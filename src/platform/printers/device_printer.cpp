@@ -9,14 +9,14 @@
 #include <cerrno>
 
 #include "platform/printers/lp_status.h"
-#include "platform/printers/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace corvalet::platform {
 
 DevicePrinter::DevicePrinter(std::string path, DeviceRoots roots, PrintDeadlines deadlines)
     : StreamPrinter(std::move(path), O_WRONLY, deadlines), roots_(std::move(roots)) {}
 
-std::uint8_t DevicePrinter::status(PrinterWait& /*wait*/) {
+std::uint8_t DevicePrinter::status(WaitHook& /*wait*/) {
   // Without O_NONBLOCK the lp driver may refuse to open an off-line printer
   // at all; with it the open always gets as far as the status register.
   UniqueFd fd(::open(path().c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));

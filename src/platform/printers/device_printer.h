@@ -15,7 +15,7 @@ class DevicePrinter final : public StreamPrinter {
   // open (missing, busy, no port, no permission) reads as not selected; one
   // without a printer status, such as /dev/null, is ready once it opens; a
   // USB printer that does not answer reads as not selected.
-  std::uint8_t status(PrinterWait& wait) override;
+  std::uint8_t status(WaitHook& wait) override;
 
  private:
   DeviceRoots roots_;

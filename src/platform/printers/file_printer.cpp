@@ -3,7 +3,7 @@
 
 #include <fcntl.h>
 
-#include "platform/printers/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace corvalet::platform {
 namespace {
@@ -15,7 +15,7 @@ constexpr int kAppend = O_WRONLY | O_APPEND | O_CREAT;
 FilePrinter::FilePrinter(std::string path, PrintDeadlines deadlines)
     : StreamPrinter(std::move(path), kAppend, deadlines) {}
 
-std::uint8_t FilePrinter::status(PrinterWait& /*wait*/) {
+std::uint8_t FilePrinter::status(WaitHook& /*wait*/) {
   // A named pipe that nobody reads is a printer that is not there; without
   // O_NONBLOCK the open would wait for a reader for good.
   UniqueFd fd(::open(path().c_str(), kAppend | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));

@@ -11,7 +11,7 @@ class FilePrinter final : public StreamPrinter {
  public:
   FilePrinter(std::string path, PrintDeadlines deadlines);
   // Ready when the file opens for appending (it is created if need be).
-  std::uint8_t status(PrinterWait& wait) override;
+  std::uint8_t status(WaitHook& wait) override;
 };
 
 }  // namespace corvalet::platform

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "platform/printers/job_timer.h"
-#include "platform/printers/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace corvalet::platform {
 namespace {
@@ -61,7 +61,7 @@ void wait_for(int fd, int wait_ms) {
 
 // One wait slice, with the window looked at after it; false once the job has
 // run out of time or the user no longer waits.
-bool wait_a_slice(int fd, JobTimer& timer, PrinterWait& wait) {
+bool wait_a_slice(int fd, JobTimer& timer, WaitHook& wait) {
   wait_for(fd, timer.next_wait_ms());
   return wait.keep_waiting() && !timer.expired();
 }
@@ -70,7 +70,7 @@ bool wait_a_slice(int fd, JobTimer& timer, PrinterWait& wait) {
 // its printout takes; waiting for it counts against this job's deadlines.
 // False when the job ran out of time; a path that cannot be locked at all
 // (a file system without locks) is written unlocked.
-bool lock(int fd, JobTimer& timer, PrinterWait& wait) {
+bool lock(int fd, JobTimer& timer, WaitHook& wait) {
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno == EINTR) continue;
@@ -81,7 +81,7 @@ bool lock(int fd, JobTimer& timer, PrinterWait& wait) {
 
 // Writes everything; false when the printer failed, took nothing for the
 // stall time, or ran past the job time.
-bool write_all(int fd, std::string_view bytes, JobTimer& timer, PrinterWait& wait) {
+bool write_all(int fd, std::string_view bytes, JobTimer& timer, WaitHook& wait) {
   const WriteSignalsHeld held;
   // A port driver that cannot tell when it will take bytes again reports
   // itself always ready; after a refusal it is given a pause of its own.
@@ -116,7 +116,7 @@ std::optional<off_t> regular_file_length(int fd) {
 }  // namespace
 
 bool send_stream_printout(const std::string& path, int open_flags, std::string_view printout,
-                          const PrintDeadlines& deadlines, PrinterWait& wait) {
+                          const PrintDeadlines& deadlines, WaitHook& wait) {
   UniqueFd fd(::open(path.c_str(), open_flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
   if (!fd) return false;
   JobTimer timer(deadlines);

@@ -18,6 +18,6 @@ namespace corvalet::platform {
 // that did not take the whole printout is cut back to its length before it,
 // so that it never keeps a torn printout. True when every byte got there.
 bool send_stream_printout(const std::string& path, int open_flags, std::string_view printout,
-                          const PrintDeadlines& deadlines, PrinterWait& wait);
+                          const PrintDeadlines& deadlines, WaitHook& wait);
 
 }  // namespace corvalet::platform

@@ -13,7 +13,7 @@ namespace corvalet::platform {
 
 class StreamPrinter : public Printer {
  public:
-  bool print(std::string_view printout, PrinterWait& wait) override {
+  bool print(std::string_view printout, WaitHook& wait) override {
     return send_stream_printout(path_, job_flags_, printout, deadlines_, wait);
   }
 

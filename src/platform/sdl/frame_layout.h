@@ -4,32 +4,63 @@
 
 namespace corvalet::platform::sdl {
 
-struct FrameRect {
+// How the frame is enlarged (CORVALET_SCALE).
+enum class FrameScale {
+  // A whole multiple where one fills at least nine tenths of the window's
+  // limiting side, else the largest frame that fits, sharp.
+  Auto,
+  // Always a whole multiple, black bars taking the rest.
+  Whole,
+  // Always the largest frame that fits, sharp.
+  Sharp,
+};
+
+// The frame's place in the output, in output pixels. It is drawn by first
+// enlarging it `prescale` times, every screen pixel a square block, and then,
+// where that is not already the frame's size, taking it smoothly to its size:
+// pixels stay crisp and even, and only their edges are blended.
+struct FrameFit {
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
-  friend bool operator==(const FrameRect&, const FrameRect&) = default;
+  int prescale = 1;
+  // A whole multiple of the frame: drawn with square pixels alone.
+  bool whole() const;
+  friend bool operator==(const FrameFit&, const FrameFit&) = default;
 };
 
-// The largest whole multiple of the frame that fits, centred; black bars take
-// the rest. A window smaller than one frame gets the frame shrunk to fit, so
-// nothing is cut off.
-FrameRect fit_frame(int output_width, int output_height);
+// Centred in an output of the size given. An output smaller than one frame
+// gets the frame shrunk to fit, so nothing is cut off.
+FrameFit fit_frame(int output_width, int output_height, FrameScale scale);
 
-// Screen pixel under an output pixel, clamped onto the screen.
+// The window's size in points, in which the pointer moves, and its output
+// in pixels; they differ on a high-density display.
+struct WindowGeometry {
+  int window_width = 0;
+  int window_height = 0;
+  int output_width = 0;
+  int output_height = 0;
+};
+
+// Screen pixel under the pointer at a window point: the one that shows at the
+// point's centre, clamped onto the screen.
 struct ScreenPoint {
   int x = 0;
   int y = 0;
   friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
-ScreenPoint to_screen(const FrameRect& frame, int output_x, int output_y);
+ScreenPoint to_screen(const FrameFit& frame, const WindowGeometry& window, int window_x,
+                      int window_y);
 
-// Whole-multiple window size for a desktop area: the largest multiple of the
-// frame that fits, and the frame itself where not even that fits.
+// The window's first size for a desktop area: a whole multiple of the frame
+// while the largest that fits fills three quarters of the area's limiting
+// side, else the largest frame that fits in nine tenths of the area, which
+// leaves room for the title bar. The frame itself where not even that fits.
 struct WindowSize {
   int width = 0;
   int height = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
 WindowSize initial_window_size(int desktop_width, int desktop_height);
 

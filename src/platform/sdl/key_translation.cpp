@@ -1,30 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/sdl/key_translation.h"
 
-#include <array>
-#include <utility>
+#include "platform/key_names.h"
 
 namespace corvalet::platform::sdl {
 namespace {
-
-constexpr std::array<std::pair<SDL_Keycode, DesktopKey>, 16> kNamedKeys = {{
-    {SDLK_ESCAPE, DesktopKey::Escape},
-    {SDLK_RETURN, DesktopKey::Enter},
-    {SDLK_KP_ENTER, DesktopKey::KeypadEnter},
-    {SDLK_BACKSPACE, DesktopKey::Backspace},
-    {SDLK_TAB, DesktopKey::Tab},
-    {SDLK_UP, DesktopKey::Up},
-    {SDLK_DOWN, DesktopKey::Down},
-    {SDLK_LEFT, DesktopKey::Left},
-    {SDLK_RIGHT, DesktopKey::Right},
-    {SDLK_HOME, DesktopKey::Home},
-    {SDLK_END, DesktopKey::End},
-    {SDLK_PAGEUP, DesktopKey::PageUp},
-    {SDLK_PAGEDOWN, DesktopKey::PageDown},
-    {SDLK_INSERT, DesktopKey::Insert},
-    {SDLK_DELETE, DesktopKey::Delete},
-    {SDLK_LALT, DesktopKey::LeftAlt},
-}};
 
 KeyModifiers modifiers(Uint16 mod) {
   return KeyModifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_LALT) != 0,
@@ -65,14 +45,13 @@ DesktopKeyEvent desktop_key_event(const SDL_KeyboardEvent& event) {
     out.number = static_cast<int>(key - SDLK_F1) + 1;
     return out;
   }
-  for (const auto& [sdl_key, desktop_key] : kNamedKeys) {
-    if (sdl_key == key) out.key = desktop_key;
-  }
+  if (const auto named = named_key(KeyNamer::Window, SDL_GetKeyName(key))) out.key = *named;
   return out;
 }
 
 bool is_fullscreen_toggle(const SDL_KeyboardEvent& event) {
   const SDL_Keycode key = event.keysym.sym;
+  if (key == SDLK_F11) return true;
   return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT) != 0;
 }
 

@@ -26,7 +26,8 @@ class KeyTranslator {
 // The key as the keyboard rules name it.
 DesktopKeyEvent desktop_key_event(const SDL_KeyboardEvent& event);
 
-// Alt+Enter: the window's own full-screen switch, never passed to the program.
+// F11 and Alt+Enter: the window's own full-screen switch, never passed to the
+// program. The program's keyboard read passes over every form of F11 anyway.
 bool is_fullscreen_toggle(const SDL_KeyboardEvent& event);
 
 }  // namespace corvalet::platform::sdl

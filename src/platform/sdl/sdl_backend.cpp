@@ -3,13 +3,16 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "platform/event_waits.h"
 #include "platform/frame_expand.h"
+#include "platform/screen_text.h"
 #include "platform/sdl/frame_layout.h"
+#include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_icon.h"
@@ -18,35 +21,35 @@
 namespace corvalet::platform {
 namespace {
 
-using sdl::FrameRect;
-
 constexpr char kWindowTitle[] = "Corvalet";
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
-// A pause wakes at least this often, so a clock that jumps cannot stall it.
-constexpr int kLongestWaitSlice_ms = 250;
-constexpr int kFramePitch_bytes = kScreenWidth * static_cast<int>(sizeof(std::uint32_t));
 
 [[noreturn]] void fail(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
-sdl::WindowSize window_size_for_desktop() {
+// The desktop's usable area in window points; nothing known is 0 x 0.
+sdl::WindowSize desktop_area() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return sdl::initial_window_size(0, 0);
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
     usable.w = mode.w;
     usable.h = mode.h;
   }
-  return sdl::initial_window_size(usable.w, usable.h);
+  return {usable.w, usable.h};
 }
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, private EventSource {
  public:
-  SdlBackend() {
-    const sdl::WindowSize size = window_size_for_desktop();
+  explicit SdlBackend(sdl::FrameScale scale) {
+    const sdl::WindowSize area = desktop_area();
+    const sdl::WindowSize size = sdl::initial_window_size(area.width, area.height);
+    // On a high-density display the window's pixels are the display's own,
+    // not points that the desktop enlarges and blurs.
     window_.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.width, size.height, SDL_WINDOW_RESIZABLE));
+                                   size.width, size.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
     // Smaller, rows of the screen would be dropped and its text break apart.
     SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
@@ -55,9 +58,10 @@ class SdlBackend final : public Backend {
     // display would hold up input handling for nothing.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) fail("cannot draw in the window");
-    create_texture();
+    size_for_density(area);
+    presenter_.emplace(renderer_.get(), scale);
     frame_argb_.fill(kOpaqueBlack);
-    upload_frame();
+    presenter_->upload(frame_argb_.data());
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     redraw();
@@ -69,31 +73,25 @@ class SdlBackend final : public Backend {
     } else {
       frame_argb_.fill(kOpaqueBlack);
     }
-    upload_frame();
+    presenter_->upload(frame_argb_.data());
     redraw();
   }
 
-  void poll(InputSink& sink, int max_wait_ms) override {
-    const bool handled = drain(sink);
-    if (!handled && max_wait_ms > 0 && !sink.keys_waiting()) {
-      SDL_WaitEventTimeout(nullptr, max_wait_ms);
-      drain(sink);
-    }
-  }
+  void poll(InputSink& sink, int max_wait_ms) override { poll_events(*this, sink, max_wait_ms); }
 
-  void pause(InputSink& sink, int duration_ms) override {
-    const std::uint64_t end_ms = now_ms() + static_cast<std::uint64_t>(std::max(duration_ms, 0));
-    for (;;) {
-      drain(sink);
-      // A request to close ends the pause: the program ends at once, not
-      // when the title screen's 3 s are over.
-      if (close_seen_) return;
-      const std::uint64_t now = now_ms();
-      if (now >= end_ms) return;
-      const auto remaining_ms = static_cast<int>(
-          std::min<std::uint64_t>(end_ms - now, static_cast<std::uint64_t>(kLongestWaitSlice_ms)));
-      SDL_WaitEventTimeout(nullptr, remaining_ms);
-    }
+  void pause(InputSink& sink, int duration_ms) override { pause_events(*this, sink, duration_ms); }
+
+  void handle_pending(InputSink& sink) override { handle_queued(sink); }
+
+  // The window's title names the screen, for the taskbar, the window
+  // switcher and a screen reader.
+  void show_text(const ScreenText& text) override {
+    std::string title = text.name.empty() ? std::string(kWindowTitle)
+                                          : std::string(kWindowTitle) + " - " + text.name;
+    // Most new text (a typed digit, a turned card) leaves the name as it was.
+    if (title == title_) return;
+    title_ = std::move(title);
+    SDL_SetWindowTitle(window_.get(), title_.c_str());
   }
 
   void set_cursor_visible(bool visible) override {
@@ -103,8 +101,8 @@ class SdlBackend final : public Backend {
   std::uint64_t now_ms() override { return SDL_GetTicks64(); }
 
  private:
-  // Handles everything queued; true when there was anything at all.
-  bool drain(InputSink& sink) {
+  // EventSource
+  bool handle_queued(InputSink& sink) override {
     bool any = false;
     SDL_Event event{};
     while (SDL_PollEvent(&event) != 0) {
@@ -114,6 +112,11 @@ class SdlBackend final : public Backend {
     if (redraw_pending_) redraw();
     return any;
   }
+  void wait_for_event(int max_wait_ms, WaitKind /*kind*/) override {
+    SDL_WaitEventTimeout(nullptr, max_wait_ms);
+  }
+  double clock_ms() override { return static_cast<double>(SDL_GetTicks64()); }
+  bool close_seen() const override { return close_seen_; }
 
   void handle(const SDL_Event& event, InputSink& sink) {
     switch (event.type) {
@@ -152,8 +155,8 @@ class SdlBackend final : public Backend {
         break;
       case SDL_RENDER_DEVICE_RESET:
         // The renderer has dropped its textures; rebuild from the kept frame.
-        create_texture();
-        upload_frame();
+        presenter_->recreate();
+        presenter_->upload(frame_argb_.data());
         redraw_pending_ = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
@@ -169,17 +172,10 @@ class SdlBackend final : public Backend {
   }
 
   void move_mouse(int window_x, int window_y, InputSink& sink) {
-    int window_width = 0;
-    int window_height = 0;
-    SDL_GetWindowSize(window_.get(), &window_width, &window_height);
-    int output_width = 0;
-    int output_height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &output_width, &output_height);
-    // Window points and renderer pixels differ on high-density displays.
-    const int output_x = window_width > 0 ? window_x * output_width / window_width : window_x;
-    const int output_y = window_height > 0 ? window_y * output_height / window_height : window_y;
-    const sdl::ScreenPoint point =
-        sdl::to_screen(sdl::fit_frame(output_width, output_height), output_x, output_y);
+    sdl::WindowGeometry geometry;
+    SDL_GetWindowSize(window_.get(), &geometry.window_width, &geometry.window_height);
+    SDL_GetRendererOutputSize(renderer_.get(), &geometry.output_width, &geometry.output_height);
+    const sdl::ScreenPoint point = sdl::to_screen(presenter_->fit(), geometry, window_x, window_y);
     sink.mouse_moved(point.x, point.y);
   }
 
@@ -199,45 +195,47 @@ class SdlBackend final : public Backend {
     if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
   }
 
-  void create_texture() {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
-    if (!texture_) fail("cannot create the screen texture");
-  }
-
-  void upload_frame() {
-    SDL_UpdateTexture(texture_.get(), nullptr, frame_argb_.data(), kFramePitch_bytes);
+  // The first size is chosen for the desktop's pixels: on a display with
+  // more pixels than points the window takes the size those pixels give.
+  void size_for_density(const sdl::WindowSize& area) {
+    sdl::WindowGeometry g;
+    SDL_GetWindowSize(window_.get(), &g.window_width, &g.window_height);
+    SDL_GetRendererOutputSize(renderer_.get(), &g.output_width, &g.output_height);
+    if (g.window_width <= 0 || g.window_height <= 0 ||
+        (g.output_width == g.window_width && g.output_height == g.window_height))
+      return;
+    const auto to_pixels = [](int points, int pixels_per, int points_per) {
+      return static_cast<int>(static_cast<long long>(points) * pixels_per / points_per);
+    };
+    const sdl::WindowSize size =
+        sdl::initial_window_size(to_pixels(area.width, g.output_width, g.window_width),
+                                 to_pixels(area.height, g.output_height, g.window_height));
+    SDL_SetWindowSize(window_.get(), to_pixels(size.width, g.window_width, g.output_width),
+                      to_pixels(size.height, g.window_height, g.output_height));
   }
 
   void redraw() {
     redraw_pending_ = false;
-    int output_width = 0;
-    int output_height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &output_width, &output_height);
-    const FrameRect frame = sdl::fit_frame(output_width, output_height);
-    const SDL_Rect destination{frame.x, frame.y, frame.width, frame.height};
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &destination);
-    SDL_RenderPresent(renderer_.get());
+    presenter_->draw();
   }
 
   // Declared first so SDL outlives every object made with it.
   sdl::VideoSubsystem video_{};
   sdl::WindowPtr window_{};
   sdl::RendererPtr renderer_{};
-  sdl::TexturePtr texture_{};
+  std::optional<sdl::FramePresenter> presenter_{};
   // The last frame shown, kept for redrawing after a resize or a device reset.
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> frame_argb_{};
   sdl::KeyTranslator keys_{};
   bool redraw_pending_ = false;
   bool close_seen_ = false;
+  std::string title_ = kWindowTitle;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> make_sdl_backend() {
-  return std::make_unique<SdlBackend>();
+std::unique_ptr<Backend> make_sdl_backend(sdl::FrameScale scale) {
+  return std::make_unique<SdlBackend>(scale);
 }
 
 }  // namespace corvalet::platform

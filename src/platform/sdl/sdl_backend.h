@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "platform/backend.h"
+#include "platform/sdl/frame_layout.h"
 
 namespace corvalet::platform {
 
-// Opens the window. Throws std::runtime_error when no display can be reached.
-std::unique_ptr<Backend> make_sdl_backend();
+// Opens the window, its frame enlarged as `scale` says. Throws
+// std::runtime_error when no display can be reached.
+std::unique_ptr<Backend> make_sdl_backend(sdl::FrameScale scale);
 
 }  // namespace corvalet::platform

@@ -26,6 +26,11 @@ VideoSubsystem::VideoSubsystem() {
   // A card program gains nothing from asking the compositor to stand aside,
   // which SDL does by default.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // On a Wayland desktop a window through its X server is drawn at one point
+  // a pixel and enlarged, blurred, on a high-density display; a Wayland window
+  // of its own has the display's pixels. X stays the choice elsewhere, and a
+  // user's SDL_VIDEODRIVER still wins.
+  if (SDL_getenv("WAYLAND_DISPLAY") != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
   pass_over_stale_wakeups();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());

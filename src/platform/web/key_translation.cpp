@@ -1,37 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/web/key_translation.h"
 
-#include <array>
 #include <optional>
-#include <utility>
 
+#include "platform/key_names.h"
 #include "platform/utf8.h"
 
 namespace corvalet::platform::web {
 namespace {
-
-std::optional<DesktopKey> named_key(std::string_view key) {
-  static constexpr std::array<std::pair<std::string_view, DesktopKey>, 14> kNamed = {{
-      {"Escape", DesktopKey::Escape},
-      {"Enter", DesktopKey::Enter},
-      {"Backspace", DesktopKey::Backspace},
-      {"Tab", DesktopKey::Tab},
-      {"ArrowUp", DesktopKey::Up},
-      {"ArrowDown", DesktopKey::Down},
-      {"ArrowLeft", DesktopKey::Left},
-      {"ArrowRight", DesktopKey::Right},
-      {"Home", DesktopKey::Home},
-      {"End", DesktopKey::End},
-      {"PageUp", DesktopKey::PageUp},
-      {"PageDown", DesktopKey::PageDown},
-      {"Insert", DesktopKey::Insert},
-      {"Delete", DesktopKey::Delete},
-  }};
-  for (const auto& [name, desktop_key] : kNamed) {
-    if (name == key) return desktop_key;
-  }
-  return std::nullopt;
-}
 
 // F1..F12 by name.
 int function_number(std::string_view key) {
@@ -73,7 +49,9 @@ bool types_text(std::string_view key) {
   return decode_utf8(key).size() == 1;
 }
 
-DesktopKeyEvent desktop_event(const BrowserKey& key, bool left_alt) {
+}  // namespace
+
+DesktopKeyEvent desktop_key_event(const BrowserKey& key, bool left_alt) {
   DesktopKeyEvent event;
   // The browser names the keypad's keys by what Num Lock makes them: digits
   // when it is on, the cursor keys they stand for when it is off.
@@ -82,16 +60,14 @@ DesktopKeyEvent desktop_event(const BrowserKey& key, bool left_alt) {
                      .left_alt = left_alt,
                      .num_lock = types_text(key.key)};
   event.repeat = key.repeat;
-  if (key.code == "AltLeft") {
-    event.key = DesktopKey::LeftAlt;
+  // Keys told apart by their place first: keypad Enter means Enter, and the
+  // keypad's 7 means Home without Num Lock.
+  if (const auto placed = named_key(KeyNamer::PageCode, key.code)) {
+    event.key = *placed;
   } else if (const auto digit = keypad_digit(key.code)) {
     event.key = DesktopKey::KeypadDigit;
     event.number = *digit;
-  } else if (key.code == "NumpadDecimal") {
-    event.key = DesktopKey::KeypadPeriod;
-  } else if (key.code == "NumpadEnter") {
-    event.key = DesktopKey::KeypadEnter;
-  } else if (const auto named = named_key(key.key)) {
+  } else if (const auto named = named_key(KeyNamer::PageKey, key.key)) {
     event.key = *named;
   } else if (const int n = function_number(key.key)) {
     event.key = DesktopKey::Function;
@@ -103,13 +79,11 @@ DesktopKeyEvent desktop_event(const BrowserKey& key, bool left_alt) {
   return event;
 }
 
-}  // namespace
-
 void KeyTranslator::key_down(const BrowserKey& key, InputSink& sink) {
   if (key.code == "AltLeft") left_alt_down_ = true;
   // AltGr reports Alt as well; it is the layout's third level, not Alt.
   const bool left_alt = left_alt_down_ && key.alt && !key.alt_graph;
-  keyboard_.key_down(desktop_event(key, left_alt), sink);
+  keyboard_.key_down(desktop_key_event(key, left_alt), sink);
   // A window gets the character typed as an event of its own after the key;
   // the browser gives both at once, in the same order. With Ctrl the browser
   // still names the character, which a PC keyboard would not type.

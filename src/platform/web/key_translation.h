@@ -36,4 +36,7 @@ class KeyTranslator {
   bool left_alt_down_ = false;
 };
 
+// The key as the keyboard rules name it; `left_alt` while left Alt is held.
+DesktopKeyEvent desktop_key_event(const BrowserKey& key, bool left_alt);
+
 }  // namespace corvalet::platform::web

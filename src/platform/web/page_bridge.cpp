@@ -35,6 +35,14 @@ EM_JS(void, corvalet_page_show_cursor, (int visible), {
   Module.page.showCursor(visible !== 0);
 });
 
+// The lines come as one text, a line feed after each; no line holds one.
+EM_JS(void, corvalet_page_screen_text,
+      (const char* name, int name_length, const char* lines, int lines_length), {
+  const text = UTF8ArrayToString(HEAPU8, lines, lines_length);
+  Module.page.screenText(UTF8ArrayToString(HEAPU8, name, name_length),
+                         text ? text.slice(0, -1).split('\n') : []);
+});
+
 EM_JS(void, corvalet_page_printout, (const char* bytes, int length), {
   Module.page.printout(HEAPU8.slice(bytes, bytes + length));
 });
@@ -79,6 +87,15 @@ void show_cursor(bool visible) {
 
 double now_ms() {
   return emscripten_get_now();
+}
+
+void screen_text(std::string_view name, const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) {
+    joined += line;
+    joined += '\n';
+  }
+  corvalet_page_screen_text(name.data(), length_of(name), joined.data(), length_of(joined));
 }
 
 void printout(std::string_view bytes) {

@@ -4,7 +4,9 @@
 // runner hand to it and take from it. The page's side is web/page.js.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvalet::platform::web::page {
 
@@ -49,6 +51,9 @@ void wait_for_event(int max_wait_ms, Wait kind);
 // 640 x 480 pixels, 4 bytes each: red, green, blue, alpha.
 void show_frame(const std::uint8_t* rgba);
 void show_cursor(bool visible);
+// What the frame shown says: the screen's name (empty when it has none) and
+// its lines in reading order, UTF-8.
+void screen_text(std::string_view name, const std::vector<std::string>& lines);
 double now_ms();
 
 void printout(std::string_view bytes);

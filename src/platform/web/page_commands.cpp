@@ -8,7 +8,9 @@ namespace {
 
 class PageCommands final : public CommandRunner {
  public:
-  void run(std::string_view line) override { page::command_line(line); }
+  // The page's music piece takes the line and answers nothing: there is
+  // nothing to wait for.
+  void run(std::string_view line, WaitHook& /*wait*/) override { page::command_line(line); }
 };
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace {
 
 class PagePrinter final : public Printer {
  public:
-  std::uint8_t status(PrinterWait& /*wait*/) override { return kPrinterReady; }
-  bool print(std::string_view printout, PrinterWait& /*wait*/) override {
+  std::uint8_t status(WaitHook& /*wait*/) override { return kPrinterReady; }
+  bool print(std::string_view printout, WaitHook& /*wait*/) override {
     page::printout(printout);
     return true;
   }

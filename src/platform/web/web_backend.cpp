@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/web/web_backend.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "platform/event_waits.h"
+#include "platform/screen_text.h"
 #include "platform/surface.h"
 #include "platform/web/key_translation.h"
 #include "platform/web/page_bridge.h"
@@ -12,8 +13,6 @@
 namespace corvalet::platform::web {
 namespace {
 
-// A pause wakes at least this often, so a clock that jumps cannot stall it.
-constexpr int kLongestWaitSlice_ms = 250;
 constexpr std::size_t kFrameBytes = std::size_t{kScreenWidth} * kScreenHeight * 4;
 
 BrowserKey browser_key(const page::Event& event) {
@@ -28,7 +27,7 @@ BrowserKey browser_key(const page::Event& event) {
   };
 }
 
-class WebBackend final : public Backend {
+class WebBackend final : public Backend, private EventSource {
  public:
   WebBackend() {
     clear();
@@ -53,25 +52,13 @@ class WebBackend final : public Backend {
     page::show_frame(frame_rgba_.data());
   }
 
-  void poll(InputSink& sink, int max_wait_ms) override {
-    const bool handled = drain(sink);
-    if (!handled && max_wait_ms > 0 && !sink.keys_waiting()) {
-      page::wait_for_event(max_wait_ms, page::Wait::Input);
-      drain(sink);
-    }
-  }
+  void poll(InputSink& sink, int max_wait_ms) override { poll_events(*this, sink, max_wait_ms); }
 
-  void pause(InputSink& sink, int duration_ms) override {
-    const double end_ms = page::now_ms() + std::max(duration_ms, 0);
-    for (;;) {
-      drain(sink);
-      const double now = page::now_ms();
-      if (now >= end_ms) return;
-      const double remaining_ms = std::min<double>(end_ms - now, kLongestWaitSlice_ms);
-      // Whole milliseconds, rounded up, so the last slice does not come back early.
-      page::wait_for_event(static_cast<int>(remaining_ms + 0.999), page::Wait::Pause);
-    }
-  }
+  void pause(InputSink& sink, int duration_ms) override { pause_events(*this, sink, duration_ms); }
+
+  void handle_pending(InputSink& sink) override { handle_queued(sink); }
+
+  void show_text(const ScreenText& text) override { page::screen_text(text.name, text.lines); }
 
   void set_cursor_visible(bool visible) override { page::show_cursor(visible); }
 
@@ -85,8 +72,8 @@ class WebBackend final : public Backend {
     }
   }
 
-  // Handles everything queued; true when there was anything at all.
-  bool drain(InputSink& sink) {
+  // EventSource
+  bool handle_queued(InputSink& sink) override {
     bool any = false;
     page::Event event;
     while (page::next_event(event)) {
@@ -95,6 +82,14 @@ class WebBackend final : public Backend {
     }
     return any;
   }
+  void wait_for_event(int max_wait_ms, WaitKind kind) override {
+    page::wait_for_event(max_wait_ms,
+                         kind == WaitKind::Pause ? page::Wait::Pause : page::Wait::Input);
+  }
+  double clock_ms() override { return page::now_ms(); }
+  // A page has no close button of its own: closing its tab ends the program
+  // with the page.
+  bool close_seen() const override { return false; }
 
   void handle(const page::Event& event, InputSink& sink) {
     switch (event.kind) {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// A stand-in for the program while a printer channel waits: it counts the
-// channel's calls and can play a user who closes the window.
+// A stand-in for the program while a printer channel or a command line
+// waits: it counts their calls and can play a user who closes the window.
 
-#include "platform/printer.h"
+#include "platform/wait_hook.h"
 
 namespace corvalet::testing {
 
-class CountingWait final : public platform::PrinterWait {
+class CountingWait final : public platform::WaitHook {
  public:
   CountingWait() = default;
-  // The user asks to end the program at the channel's call number `call`.
+  // The user asks to end the program at call number `call`.
   explicit CountingWait(int call) : give_up_at_(call) {}
   bool keep_waiting() override {
     ++calls_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// An owned file descriptor, closed when it goes.
+// An owned file descriptor, closed when it goes. The music program (music/)
+// uses it too.
 
 #include <unistd.h>
 
