@@ -15,7 +15,8 @@ set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export CORVALET_SOURCE=${CORVALET_SOURCE:-$(dirname "$here")}
 CORVALET_BUILD=${1:-${CORVALET_BUILD:-$CORVALET_SOURCE/build}}
-export CORVALET_BUILD=$(cd "$CORVALET_BUILD" && pwd)
+CORVALET_BUILD=$(cd "$CORVALET_BUILD" && pwd)
+export CORVALET_BUILD
 measure_s=10
 # shellcheck source=../tests/window/xvfb.bash
 . "$CORVALET_SOURCE/tests/window/xvfb.bash"

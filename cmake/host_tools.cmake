@@ -21,6 +21,8 @@ function(corvalet_host_tool name source)
     target_link_libraries(${name} PRIVATE ZLIB::ZLIB)
     # One folder for every converter, so that a cross build finds them together.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/host_tools)
+    # The web page's cross build (cmake/web_page.cmake) waits for every one.
+    set_property(GLOBAL APPEND PROPERTY CORVALET_HOST_TOOL_TARGETS ${name})
   endif()
 endfunction()
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace music {
 namespace {
@@ -11,6 +12,18 @@ namespace {
 bool readable_file(const std::filesystem::path& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored) && ::access(path.c_str(), R_OK) == 0;
+}
+
+// A path from a setting, made absolute, since the player works from the root
+// folder. A relative one is taken from the folder the user started the card
+// program in, which the launchers put in $CORVALET_START_DIR (the card
+// program runs in its picture folder), else from the current folder.
+std::filesystem::path absolute_from_start_dir(const std::filesystem::path& given,
+                                              std::error_code& error) {
+  const char* start_dir = std::getenv("CORVALET_START_DIR");
+  if (given.is_relative() && start_dir && *start_dir)
+    return std::filesystem::absolute(std::filesystem::path(start_dir) / given, error);
+  return std::filesystem::absolute(given, error);
 }
 
 }  // namespace
@@ -39,8 +52,7 @@ std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::
   if (readable_file(installed)) return installed;
   if (tunes_env && *tunes_env) {
     std::error_code ignored;
-    // Absolute, because the player works from the root folder.
-    const auto listed = std::filesystem::absolute(std::filesystem::path(tunes_env) / name, ignored);
+    const auto listed = absolute_from_start_dir(std::filesystem::path(tunes_env) / name, ignored);
     if (readable_file(listed)) return listed;
   }
   error = "tune " + std::to_string(tune) + " not found: no " + installed.string() +
@@ -52,7 +64,7 @@ std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::
 std::optional<std::filesystem::path> find_soundfont(const char* soundfont_env, std::string& error) {
   if (soundfont_env && *soundfont_env) {
     std::error_code ignored;
-    const auto chosen = std::filesystem::absolute(soundfont_env, ignored);
+    const auto chosen = absolute_from_start_dir(soundfont_env, ignored);
     if (readable_file(chosen)) return chosen;
     error = "soundfont " + std::string(soundfont_env) + " from $CORVALET_SOUNDFONT cannot be read";
     return std::nullopt;
@@ -67,7 +79,7 @@ std::optional<std::filesystem::path> find_soundfont(const char* soundfont_env, s
 std::optional<std::filesystem::path> audio_file(const char* audio_file_env, std::string& error) {
   if (!audio_file_env || !*audio_file_env) return std::nullopt;
   std::error_code failed;
-  auto absolute = std::filesystem::absolute(audio_file_env, failed);
+  auto absolute = absolute_from_start_dir(audio_file_env, failed);
   if (failed) {
     error = "cannot tell where $CORVALET_AUDIO_FILE " + std::string(audio_file_env) +
             " lies: " + failed.message();

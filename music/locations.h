@@ -23,6 +23,10 @@ std::filesystem::path installed_tunes_dir(const std::filesystem::path& exe_dir);
 
 std::string tune_file_name(int tune);  // 5 -> "tune05.mid"
 
+// Relative paths in the settings below are taken from $CORVALET_START_DIR,
+// the folder the user started the card program in, when it is set, else
+// from the current folder.
+
 // `tunes_dir` first, then $CORVALET_TUNES (tunes_env, may be null).
 std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::path& tunes_dir,
                                                const char* tunes_env, std::string& error);
@@ -30,9 +34,9 @@ std::optional<std::filesystem::path> find_tune(int tune, const std::filesystem::
 // $CORVALET_SOUNDFONT (soundfont_env, may be null) if set, else the Debian ones.
 std::optional<std::filesystem::path> find_soundfont(const char* soundfont_env, std::string& error);
 
-// $CORVALET_AUDIO_FILE (audio_file_env, may be null) made absolute against the
-// current folder, since the player works from the root folder; empty when
-// unset, and when the current folder cannot be had, with `error` saying so.
+// $CORVALET_AUDIO_FILE (audio_file_env, may be null) made absolute, since the
+// player works from the root folder; empty when unset, and when the current
+// folder cannot be had, with `error` saying so.
 std::optional<std::filesystem::path> audio_file(const char* audio_file_env, std::string& error);
 
 }  // namespace music

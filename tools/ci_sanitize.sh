@@ -4,7 +4,7 @@
 # behaviour sanitizers, and short runs of the fuzzers. Runs after the normal
 # test run; its own build folder leaves the normal one alone.
 #
-#   tools/ci_sanitize.sh
+#   tools/ci_sanitize.sh [build | test]    (default: both, one after the other)
 #
 # With clang it builds the "fuzz" preset (build-fuzz/: sanitizers, coverage and
 # the fuzzers), else the "sanitize" preset (build-sanitize/).
@@ -17,7 +17,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
-bash "$root/tools/deps.sh"
+what="${1:-all}"
+case $what in
+  all | build | test) ;;
+  *) echo "usage: tools/ci_sanitize.sh [build | test]" >&2; exit 2 ;;
+esac
 
 preset=sanitize
 fuzz=OFF
@@ -30,9 +34,13 @@ fi
 build="$root/build-$preset"
 
 cd "$root"
-cmake --preset "$preset" -DCORVALET_WERROR="${CORVALET_WERROR:-OFF}" \
-  -DCORVALET_FUZZ_SECONDS="${CORVALET_FUZZ_SECONDS:-10}"
-cmake --build --preset "$preset" -j"$jobs"
+if [[ $what != test ]]; then
+  bash "$root/tools/deps.sh"
+  cmake --preset "$preset" -DCORVALET_WERROR="${CORVALET_WERROR:-OFF}" \
+    -DCORVALET_FUZZ_SECONDS="${CORVALET_FUZZ_SECONDS:-10}"
+  cmake --build --preset "$preset" -j"$jobs"
+fi
+[[ $what == build ]] && exit 0
 
 # Any report fails the test it came from: undefined behaviour stops the
 # program as a memory error does, and leaks count at every exit.
@@ -45,9 +53,12 @@ status=0
 # environment, so no sanitizer setting reaches it, and SDL's X11 and D-Bus
 # libraries keep allocations to the end of the process, which the leak check
 # reports. The same screens run headless here, sanitized.
-# The browser tests are left out too: the page is emscripten's build, which
-# the sanitizers do not reach, and the normal run has driven it already.
-ctest --output-on-failure -j"$jobs" --timeout 900 -LE window -E '^web\.page_(in_browser|loading)$' || status=1
+# The page's tests are left out too (label page): the page is emscripten's
+# build, which the sanitizers do not reach, and the normal run has driven it
+# already. So is the Debian package's: it builds the packages from scratch,
+# unsanitized, the same as in the normal run.
+ctest --output-on-failure -j"$jobs" --timeout 900 -LE 'window|page' -E '^install\.debian_package$' ||
+  status=1
 
 if [[ $fuzz == ON ]]; then
   find "$build/fuzz/artifacts" -type f -printf 'ci_sanitize: a fuzzer found %p\n' 2>/dev/null

@@ -20,7 +20,8 @@ packages=(
   libcups2-dev cups-daemon cups-client cups-filters poppler-utils
   xvfb xauth xdotool imagemagick librsvg2-bin file weston nlohmann-json3-dev
   desktop-file-utils appstream man-db groff-base lintian git
-  clang-14 libclang-rt-14-dev clang-tidy-14 python3
+  clang-14 libclang-rt-14-dev python3
+  clang-format-14 clang-tidy-14 shellcheck
 )
 # The web page: the compiler, and the browser its test drives.
 [[ $what == all ]] && packages+=(emscripten chromium)

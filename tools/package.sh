@@ -20,8 +20,11 @@ step() {  # the output only when the step fails
   "$@" >>"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
 }
 : >"$log"
+# The link check of every layer on its own is the development build's; a
+# package build makes only what it installs.
 step cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCORVALET_TESTS=OFF -DCORVALET_BENCH=OFF -DCORVALET_SANITIZE=OFF -DCORVALET_FUZZ=OFF
+  -DCORVALET_TESTS=OFF -DCORVALET_BENCH=OFF -DCORVALET_SANITIZE=OFF -DCORVALET_FUZZ=OFF \
+  -DCORVALET_LAYER_CHECK=OFF
 step cmake --build "$build" -j"$(nproc)"
 rm -f "$out"/corvalet_*.deb
 step cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out"

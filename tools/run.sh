@@ -5,14 +5,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # A relative path the user gave means one from where they started us, not
-# from the picture folder the program runs in (as the installed launcher does).
-for name in CORVALET_SCRIPT CORVALET_PRINTER CORVALET_SOUNDFONT CORVALET_TUNES CORVALET_AUDIO_FILE; do
-  value=${!name-}
-  case $value in
-    "" | /* | cups | cups:*) ;;
-    *) export "$name=$PWD/$value" ;;
-  esac
-done
+# from the picture folder the program runs in: the program and its music
+# program take such a path from here (as from the installed launcher).
+export CORVALET_START_DIR=$PWD
 bash "$root/tools/deps.sh" desktop
 cd "$root"
 cmake --preset default

@@ -30,7 +30,7 @@ werror="${CORVALET_WERROR:-OFF}"
 # The fonts and the code page 437 table are converted, and the soundfont cut,
 # by native programs from the native build.
 cmake --preset default -DCORVALET_WERROR="$werror" >/dev/null
-cmake --build --preset default -j"$(nproc)" --target fontgen cp437gen sf2cut
+cmake --build --preset default -j"$(nproc)" --target converters
 cmake --preset web -DCORVALET_WERROR="$werror" >/dev/null
 cmake --build --preset web -j"$(nproc)"
 

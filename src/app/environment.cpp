@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace corvalet::app {
 namespace {
 
@@ -35,7 +37,9 @@ Environment read_environment(const char* (*get)(const char*)) {
       env.error = "CORVALET_VIDEO must be window or headless, not \"" + *v + "\"";
     }
   }
-  env.script_path = value("CORVALET_SCRIPT");
+  env.start_dir = value("CORVALET_START_DIR").value_or("");
+  if (auto v = value("CORVALET_SCRIPT"))
+    env.script_path = platform::path_from_start_dir(*v, env.start_dir);
   env.printer = value("CORVALET_PRINTER");
   struct Deadline {
     const char* name;

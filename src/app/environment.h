@@ -15,8 +15,11 @@ enum class Video { Window, Headless };
 
 struct Environment {
   Video video = Video::Window;
-  std::optional<std::string> script_path;  // CORVALET_SCRIPT
-  std::optional<std::string> printer;      // CORVALET_PRINTER
+  // CORVALET_START_DIR: the folder the user started the program in, which a
+  // relative path in a setting is taken from; empty: the current folder.
+  std::string start_dir;
+  std::optional<std::string> script_path;  // CORVALET_SCRIPT, from start_dir
+  std::optional<std::string> printer;      // CORVALET_PRINTER, as given
   // CORVALET_PRINTER_STALL_MS and CORVALET_PRINTER_JOB_MS
   platform::PrintDeadlines print_deadlines{};
   platform::PcSettings pc{};

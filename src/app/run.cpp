@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/run.h"
 
-#include <cstdio>
-
 #include "app/screen_loop.h"
 #include "app/startup.h"
 #include "core/program.h"
+#include "platform/process.h"
 #include "platform/program_exit.h"
 #include "screen/regions.h"
 
@@ -23,7 +22,7 @@ int run_program(Program& program) {
     return 0;
   } catch (const platform::ProgramExit& e) {
     program.g().restore_text_mode();
-    if (!e.message.empty()) std::fprintf(stderr, "%s\n", e.message.c_str());
+    if (!e.message.empty()) platform::print_error_line(e.message);
     return e.code;
   }
 }

@@ -4,12 +4,12 @@
 // SBSIM beside them when it plays music, and takes the frames, the command
 // lines and the printouts.
 
-#include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "app/environment.h"
 #include "app/run.h"
+#include "platform/process.h"
 #include "platform/web/page_commands.h"
 #include "platform/web/page_printer.h"
 #include "platform/web/web_backend.h"
@@ -18,15 +18,11 @@ namespace {
 
 constexpr int kIdlePollWait_ms = 1000;
 
-const char* get_env(const char* name) {
-  return std::getenv(name);
-}
-
 }  // namespace
 
 int main() {
   using namespace corvalet;
-  const app::Environment env = app::read_environment(&get_env);
+  const app::Environment env = app::read_environment(&platform::environment_variable);
   if (!env.error.empty()) {
     platform::web::report_program_end(2, env.error);
     return 2;

@@ -6,8 +6,9 @@
 // sanitizer build (CORVALET_CHECKS). They never stand for input: a key or a
 // click without a meaning is dropped on purpose, by the menu that reads it.
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+
+#include "platform/process.h"
 
 namespace corvalet {
 
@@ -18,8 +19,8 @@ inline constexpr bool kInternalChecks = false;
 #endif
 
 [[noreturn]] inline void internal_check_failed(const char* condition, const char* file, int line) {
-  std::fprintf(stderr, "corvalet: internal check failed at %s:%d: %s\n", file, line, condition);
-  std::abort();
+  platform::stop_on_fault(std::string("corvalet: internal check failed at ") + file + ":" +
+                          std::to_string(line) + ": " + condition);
 }
 
 }  // namespace corvalet

@@ -9,6 +9,11 @@
 
 namespace corvalet::platform {
 
+std::string path_from_start_dir(const std::string& path, const std::string& start_dir) {
+  if (path.empty() || path.front() == '/' || start_dir.empty()) return path;
+  return start_dir.back() == '/' ? start_dir + path : start_dir + '/' + path;
+}
+
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& name,
                                                          std::size_t max_bytes) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

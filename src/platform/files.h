@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Whole-file reads: the picture files, and the picture tools' inputs.
+// Whole-file reads: the picture files, and the picture tools' inputs; the
+// paths the user gives in the settings.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,5 +15,12 @@ namespace corvalet::platform {
 // a regular file or longer than max_bytes.
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& name,
                                                          std::size_t max_bytes);
+
+// A path the user gave in a setting. The program runs in its picture folder,
+// so a relative one is taken from `start_dir`, the folder the user started it
+// in (CORVALET_START_DIR, which the launchers set), when that is known: not
+// empty. Otherwise the path is left as it is, to be taken from the current
+// folder.
+std::string path_from_start_dir(const std::string& path, const std::string& start_dir);
 
 }  // namespace corvalet::platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/pc.h"
 
+#include <ctime>
+
 #include "platform/command_runner.h"
 #include "platform/dos.h"
 #include "platform/files.h"

@@ -4,7 +4,6 @@
 // behind one object so that every screen can run in a window or headless.
 
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>

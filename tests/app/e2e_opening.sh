@@ -3,6 +3,8 @@
 # The real program, headless: exit codes, the title tune through a recording
 # MUSIC program, and a snapshot of the main menu.
 set -euo pipefail
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
 bin="$CORVALET_BUILD/corvalet"
 pictures="$CORVALET_SOURCE/data/pictures"
 tmp="$(mktemp -d)"
@@ -22,7 +24,6 @@ run() {  # run SCRIPT-TEXT [PATH]; prints the exit code
     CORVALET_SCRIPT="$tmp/script" CORVALET_MOUSE=0 "$bin" 2> "$tmp/stderr") || code=$?
   echo "$code"
 }
-fail() { echo "FAIL: $*"; exit 1; }
 
 [[ "$(run 'key x\nkey q\n' "$tmp/music:/usr/bin:/bin")" == 0 ]] || fail "x then q should end with 0"
 [[ "$(cat "$tmp/music.log")" == "MUSIC /Q /START:1" ]] || fail "expected exactly the title tune, got: $(cat "$tmp/music.log")"

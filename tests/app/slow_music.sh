@@ -17,10 +17,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
 
 printf 'key x\nkey q\n' >"$tmp/script"
 for signal in TERM INT HUP; do

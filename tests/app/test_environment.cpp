@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,35 @@ TEST(Environment, ReadsEverySetting) {
   EXPECT_EQ(read({{"CORVALET_SCALE", ""}}).window_scale, platform::sdl::FrameScale::Auto);
   EXPECT_EQ(e.pc.path, "/a::/b");
   EXPECT_EQ(e.pc.comspec, "/bin/dash");
+}
+
+// The program runs in its picture folder: a relative script is taken from
+// the folder the launcher was started in. The printer setting is read by the
+// printer channel, which takes its relative paths from the same folder.
+TEST(Environment, ARelativeScriptIsFromTheFolderTheUserStartedIn) {
+  struct Case {
+    std::map<std::string, std::string> vars;
+    std::string start_dir;
+    std::optional<std::string> script;
+  };
+  const Case cases[] = {
+      {{{"CORVALET_START_DIR", "/home/u"}, {"CORVALET_SCRIPT", "s.txt"}},
+       "/home/u",
+       "/home/u/s.txt"},
+      {{{"CORVALET_START_DIR", "/home/u/"}, {"CORVALET_SCRIPT", "a/s"}}, "/home/u/", "/home/u/a/s"},
+      {{{"CORVALET_START_DIR", "/home/u"}, {"CORVALET_SCRIPT", "/tmp/s"}}, "/home/u", "/tmp/s"},
+      {{{"CORVALET_START_DIR", "/home/u"}}, "/home/u", std::nullopt},
+      {{{"CORVALET_SCRIPT", "s.txt"}}, "", "s.txt"},
+      {{{"CORVALET_START_DIR", ""}, {"CORVALET_SCRIPT", "s.txt"}}, "", "s.txt"},
+  };
+  for (const Case& c : cases) {
+    const auto e = read(c.vars);
+    EXPECT_EQ(e.error, "");
+    EXPECT_EQ(e.start_dir, c.start_dir);
+    EXPECT_EQ(e.script_path, c.script) << c.script.value_or("(none)");
+  }
+  const auto e = read({{"CORVALET_START_DIR", "/home/u"}, {"CORVALET_PRINTER", "paper.txt"}});
+  EXPECT_EQ(e.printer, "paper.txt");
 }
 
 TEST(Environment, RefusesValuesItCannotUse) {

@@ -8,7 +8,7 @@
 # way a user would; reads its notice page off the screen and its copyright
 # file.
 set -euo pipefail
-# shellcheck source=tests/install/installed_run.bash
+# shellcheck source=installed_run.bash
 source "$(dirname "$0")/installed_run.bash"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -3,7 +3,7 @@
 # The desktop entry, the AppStream metainfo, the icons and the manual page as
 # a desktop and its software centre read them.
 set -euo pipefail
-# shellcheck source=tests/install/installed_run.bash
+# shellcheck source=installed_run.bash
 source "$(dirname "$0")/installed_run.bash"
 packaging="$CORVALET_SOURCE/packaging"
 configured="$CORVALET_BUILD/packaging"

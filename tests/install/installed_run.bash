@@ -7,7 +7,8 @@
 # so a recording shell stands in for /bin/sh: it notes which MUSIC the line
 # finds on the program's PATH and which player that MUSIC left recorded.
 
-fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
 
 # A picture of the main menu, drawn from the committed pictures.
 reference_menu() {  # out.png

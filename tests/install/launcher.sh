@@ -6,12 +6,11 @@
 # another program's music alone, with real players writing to no device.
 set -uo pipefail
 tmp=$(mktemp -d)
-failures=0
 launchers=()
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# shellcheck source=tests/support/players.bash
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
+# shellcheck source=../support/players.bash
 source "$CORVALET_SOURCE/tests/support/players.bash"
 
 cleanup() {
@@ -27,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 cmake --install "$CORVALET_BUILD" --prefix "$tmp/prefix" >"$tmp/install.log" ||
-  { echo "FAIL: cmake --install failed: $(tail -5 "$tmp/install.log")"; exit 1; }
+  fail "cmake --install failed: $(tail -5 "$tmp/install.log")"
 launcher="$tmp/prefix/bin/corvalet"
 MUSIC="$tmp/prefix/libexec/corvalet/MUSIC"
 mkdir -p "$tmp/user" "$tmp/home"
@@ -59,12 +58,12 @@ for entry in "${cases[@]}"; do
   code=0
   (cd "$tmp/user" && timeout 20 "${base_env[@]}" CORVALET_MUSIC=0 CORVALET_SCRIPT=quit \
     "$launcher" "${argv[@]}") >"$tmp/out" 2>"$tmp/err" || code=$?
-  [[ $code == "$status" ]] || fail "corvalet $args: exit $code, expected $status ($(head -c 300 "$tmp/err"))"
-  [[ $(head -n 1 "$tmp/out") == "$out_start"* ]] || fail "corvalet $args: stdout began '$(head -n 1 "$tmp/out")'"
+  [[ $code == "$status" ]] || failure "corvalet $args: exit $code, expected $status ($(head -c 300 "$tmp/err"))"
+  [[ $(head -n 1 "$tmp/out") == "$out_start"* ]] || failure "corvalet $args: stdout began '$(head -n 1 "$tmp/out")'"
   if [[ -n $err_start ]]; then
-    [[ $(head -n 1 "$tmp/err") == "$err_start"* ]] || fail "corvalet $args: stderr said '$(cat "$tmp/err")'"
+    [[ $(head -n 1 "$tmp/err") == "$err_start"* ]] || failure "corvalet $args: stderr said '$(cat "$tmp/err")'"
   else
-    [[ ! -s $tmp/err ]] || fail "corvalet $args: stderr said '$(cat "$tmp/err")'"
+    [[ ! -s $tmp/err ]] || failure "corvalet $args: stderr said '$(cat "$tmp/err")'"
   fi
 done
 
@@ -72,22 +71,38 @@ done
 "$launcher" --help >"$tmp/help"
 mode_line=$(grep -n 'starts with the mouse' "$tmp/help" | head -n 1 | cut -d: -f1)
 keys_line=$(grep -n 'A-K pick a spread' "$tmp/help" | head -n 1 | cut -d: -f1)
-[[ -n $mode_line && -n $keys_line ]] && ((mode_line < keys_line)) ||
-  fail "--help does not say which mode starts before the keys"
+{ [[ -n $mode_line && -n $keys_line ]] && ((mode_line < keys_line)); } ||
+  failure "--help does not say which mode starts before the keys"
 for words in '"W. Mouse"' CORVALET_MOUSE=0 CORVALET_SOUNDFONT CORVALET_AUDIO_DRIVER 'Report problems at http'; do
-  grep -qF "$words" "$tmp/help" || fail "--help does not mention $words"
+  grep -qF "$words" "$tmp/help" || failure "--help does not mention $words"
 done
-"$launcher" --version | grep -q '^Copyright (C) [0-9]\{4\} ' || fail "--version has no copyright line"
+"$launcher" --version | grep -q '^Copyright (C) [0-9]\{4\} ' || failure "--version has no copyright line"
 # So does the manual page, without the old claims that the program starts
 # with the keyboard and that the mouse leaves only Q and Esc.
 zcat "$tmp/prefix/share/man/man6/corvalet.6.gz" >"$tmp/manual"
 mode_line=$(grep -n 'In a window the program starts with the mouse' "$tmp/manual" | cut -d: -f1)
 keys_line=$(grep -n '^\.SH KEYS' "$tmp/manual" | cut -d: -f1)
-[[ -n $mode_line && -n $keys_line ]] && ((mode_line < keys_line)) ||
-  fail "the manual page does not say which mode starts before the keys"
-grep -q 'CORVALET_MOUSE=0' "$tmp/manual" || fail "the manual page does not say how to start with the keyboard"
+{ [[ -n $mode_line && -n $keys_line ]] && ((mode_line < keys_line)); } ||
+  failure "the manual page does not say which mode starts before the keys"
+grep -q 'CORVALET_MOUSE=0' "$tmp/manual" || failure "the manual page does not say how to start with the keyboard"
 for claim in 'starts with the keyboard;' 'In mouse mode only'; do
-  grep -qF "$claim" "$tmp/manual" && fail "the manual page still says '$claim'"
+  grep -qF "$claim" "$tmp/manual" && failure "the manual page still says '$claim'"
+done
+
+# --- relative paths --------------------------------------------------------------
+# Taken from the folder the launcher was started in, though the program runs
+# in its picture folder: the script, the printer's file (any word but cups and
+# cups:QUEUE names one) and the music's sound file.
+printf 'key x\nkey a\nkey p\nkey q\n' >"$tmp/user/print"
+for printer in readings.txt cupsx; do
+  rm -f "$tmp/user/sound.raw"
+  code=0
+  (cd "$tmp/user" && timeout 20 "${base_env[@]}" CORVALET_SCRIPT=print CORVALET_PRINTER="$printer" \
+    CORVALET_AUDIO_FILE=sound.raw "$launcher") >"$tmp/out" 2>"$tmp/err" || code=$?
+  [[ $code == 0 ]] || failure "printing to $printer: exit $code ($(head -c 300 "$tmp/err"))"
+  grep -q "THE STAR SPREAD" "$tmp/user/$printer" 2>/dev/null ||
+    failure "the printout to $printer did not land in the user's folder"
+  [[ -s $tmp/user/sound.raw ]] || failure "the music did not write sound.raw in the user's folder"
 done
 
 # --- signals -------------------------------------------------------------------
@@ -137,41 +152,40 @@ end_with() {  # launcher pid, signal: sends it and waits for the launcher; leave
 for signal in TERM INT HUP; do
   start_stalled "$signal"
   pid=$launcher_pid
-  player=$(player_of "$pid") || { fail "$signal: no player started ($(cat "$tmp/$signal.err"))"; continue; }
+  player=$(player_of "$pid") || { failure "$signal: no player started ($(cat "$tmp/$signal.err"))"; continue; }
   program=$(program_of "$pid")
-  [[ -n $program ]] || fail "$signal: the program is not the launcher's child"
+  [[ -n $program ]] || failure "$signal: the program is not the launcher's child"
   end_with "$pid" "$signal"
   number=$(kill -l "$signal")
-  [[ $code == $((128 + number)) ]] || fail "$signal: the launcher ended with $code, not $((128 + number))"
-  [[ -n $program ]] && alive "$program" && fail "$signal: the program was left running"
-  alive "$player" && fail "$signal: the music was left playing"
-  [[ ! -e $record ]] || fail "$signal: the player's record was left"
+  [[ $code == $((128 + number)) ]] || failure "$signal: the launcher ended with $code, not $((128 + number))"
+  [[ -n $program ]] && alive "$program" && failure "$signal: the program was left running"
+  alive "$player" && failure "$signal: the music was left playing"
+  [[ ! -e $record ]] || failure "$signal: the player's record was left"
 done
 
 # Two programs: the second one's title tune replaces the first one's. The
 # first one's end must leave it playing; the second one's end stops it.
 start_stalled first
 first=$launcher_pid
-player_of "$first" >/dev/null || fail "the first program started no player"
+player_of "$first" >/dev/null || failure "the first program started no player"
 start_stalled second
 second=$launcher_pid
-player=$(player_of "$second") || fail "the second program started no player"
+player=$(player_of "$second") || failure "the second program started no player"
 end_with "$first" TERM
-[[ $code == 143 ]] || fail "the first launcher ended with $code, not 143"
-alive "$player" || fail "the first program's end stopped the second program's music"
+[[ $code == 143 ]] || failure "the first launcher ended with $code, not 143"
+alive "$player" || failure "the first program's end stopped the second program's music"
 end_with "$second" TERM
-[[ $code == 143 ]] || fail "the second launcher ended with $code, not 143"
-alive "$player" && fail "the second program's end left its music playing"
+[[ $code == 143 ]] || failure "the second launcher ended with $code, not 143"
+alive "$player" && failure "the second program's end left its music playing"
 
 # A program that cannot start (no display) stops nothing.
-"${base_env[@]}" "$MUSIC" /Q /START:4 || fail "MUSIC /START:4 exited $?"
+"${base_env[@]}" "$MUSIC" /Q /START:4 || failure "MUSIC /START:4 exited $?"
 read -r player _ <"$record"
 code=0
 (cd "$tmp/user" && timeout 20 "${base_env[@]}" CORVALET_VIDEO=window SDL_VIDEODRIVER=x11 \
   "$launcher") >/dev/null 2>"$tmp/window.err" || code=$?
-[[ $code == 1 ]] || fail "a start without a display ended with $code, not 1: $(cat "$tmp/window.err")"
-alive "$player" || fail "a program that never started stopped the music that was playing"
+[[ $code == 1 ]] || failure "a start without a display ended with $code, not 1: $(cat "$tmp/window.err")"
+alive "$player" || failure "a program that never started stopped the music that was playing"
 "${base_env[@]}" "$MUSIC" /Q /STOP
 
-if ((failures == 0)); then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
-exit $((failures > 0))
+checks_passed

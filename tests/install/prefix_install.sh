@@ -4,7 +4,7 @@
 # launcher from a folder of the user's: the program must still find its
 # pictures and its music program.
 set -euo pipefail
-# shellcheck source=tests/install/installed_run.bash
+# shellcheck source=installed_run.bash
 source "$(dirname "$0")/installed_run.bash"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

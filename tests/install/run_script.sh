@@ -7,9 +7,9 @@
 # out: the build folder is already built.
 set -uo pipefail
 tmp=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# shellcheck source=tests/support/players.bash
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
+# shellcheck source=../support/players.bash
 source "$CORVALET_SOURCE/tests/support/players.bash"
 cleanup() {
   stop_players_under "$tmp/run"
@@ -33,20 +33,19 @@ printf 'key x\nkey a\nkey p\nkey q\n' >"$tmp/user/print"
 code=0
 (cd "$tmp/user" && "${env_[@]}" CORVALET_SCRIPT=print CORVALET_PRINTER=readings.txt \
   CORVALET_AUDIO_FILE=sound.raw /bin/bash "$tmp/tree/tools/run.sh") >"$tmp/out" 2>"$tmp/err" || code=$?
-[[ $code == 0 ]] || fail "tools/run.sh ended with $code: $(cat "$tmp/err")"
+[[ $code == 0 ]] || failure "tools/run.sh ended with $code: $(cat "$tmp/err")"
 grep -q "THE STAR SPREAD" "$tmp/user/readings.txt" 2>/dev/null ||
-  fail "the printout did not land in readings.txt in the user's folder"
-[[ -s $tmp/user/sound.raw ]] || fail "the music was not written to sound.raw in the user's folder"
-[[ ! -e $tmp/run/corvalet-music.pid ]] || fail "the run's own music was left playing"
+  failure "the printout did not land in readings.txt in the user's folder"
+[[ -s $tmp/user/sound.raw ]] || failure "the music was not written to sound.raw in the user's folder"
+[[ ! -e $tmp/run/corvalet-music.pid ]] || failure "the run's own music was left playing"
 
 # A run whose program cannot start (no display) stops no other program's tune.
-"${env_[@]}" "$music" /Q /START:4 || fail "MUSIC /START:4 exited $?"
+"${env_[@]}" "$music" /Q /START:4 || failure "MUSIC /START:4 exited $?"
 read -r player _ <"$tmp/run/corvalet-music.pid"
 code=0
 (cd "$tmp/user" && "${env_[@]}" CORVALET_VIDEO=window SDL_VIDEODRIVER=x11 \
   /bin/bash "$tmp/tree/tools/run.sh") >/dev/null 2>&1 || code=$?
-[[ $code == 1 ]] || fail "a run without a display ended with $code, not 1"
-alive "$player" || fail "a run whose program never started stopped another program's music"
+[[ $code == 1 ]] || failure "a run without a display ended with $code, not 1"
+alive "$player" || failure "a run whose program never started stopped another program's music"
 
-if ((failures == 0)); then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
-exit $((failures > 0))
+checks_passed

@@ -11,11 +11,10 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$work/run"
 unset CORVALET_TUNES CORVALET_SOUNDFONT CORVALET_AUDIO_FILE CORVALET_MUSIC_OWNER
 record="$work/run/corvalet-music.pid"
-failures=0
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# shellcheck source=tests/support/players.bash
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
+# shellcheck source=../support/players.bash
 source "$CORVALET_SOURCE/tests/support/players.bash"
 players() { players_under "$work/run"; }
 cleanup() {
@@ -24,7 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-[[ -x $MUSIC ]] || { echo "FAIL: build the MUSIC target first"; exit 1; }
+[[ -x $MUSIC ]] || fail "build the MUSIC target first"
 
 # run LABEL COMMAND...: leaves $code, $out and $err. The time limit only
 # catches a hung command.
@@ -35,16 +34,16 @@ run() {
   timeout 20 "$@" >"$work/out" 2>"$work/err" || code=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
-  [[ $code != 124 ]] || fail "$label: MUSIC hung"
+  [[ $code != 124 ]] || failure "$label: MUSIC hung"
 }
 
 expect_refusal() {  # label, status, words on stderr
-  [[ $code == "$2" ]] || fail "$1: exit $code, expected $2 (stderr: $err)"
-  [[ -z $out ]] || fail "$1: /Q printed on stdout: $out"
-  [[ $err == "MUSIC: "*"$3"* ]] || fail "$1: stderr does not say \"$3\": $err"
-  [[ $(grep -c . "$work/err") == 1 ]] || fail "$1: more than the reason on stderr: $err"
-  [[ -z $(players) ]] || fail "$1: a player was left running"
-  [[ ! -e $record ]] || fail "$1: a record was left: $(cat "$record")"
+  [[ $code == "$2" ]] || failure "$1: exit $code, expected $2 (stderr: $err)"
+  [[ -z $out ]] || failure "$1: /Q printed on stdout: $out"
+  [[ $err == "MUSIC: "*"$3"* ]] || failure "$1: stderr does not say \"$3\": $err"
+  [[ $(grep -c . "$work/err") == 1 ]] || failure "$1: more than the reason on stderr: $err"
+  [[ -z $(players) ]] || failure "$1: a player was left running"
+  [[ ! -e $record ]] || failure "$1: a record was left: $(cat "$record")"
 }
 
 printf 'not a soundfont\n' >"$work/junk.sf2"
@@ -65,12 +64,12 @@ fi
 for entry in "${cases[@]}"; do
   IFS='|' read -r settings status words <<<"$entry"
   read -ra assignments <<<"$settings"
-  env "${assignments[@]}" true || { fail "bad case $settings"; continue; }
+  env "${assignments[@]}" true || { failure "bad case $settings"; continue; }
   run "$settings /Q" env "${assignments[@]}" "$MUSIC" /Q /START:3
   expect_refusal "$settings /Q" "$status" "$words"
   run "$settings" env "${assignments[@]}" "$MUSIC" /START:3
-  [[ $code == "$status" && $err == *"$words"* ]] || fail "$settings: exit $code: $err"
-  [[ $out != *Playing* ]] || fail "$settings: claimed to play: $out"
+  [[ $code == "$status" && $err == *"$words"* ]] || failure "$settings: exit $code: $err"
+  [[ $out != *Playing* ]] || failure "$settings: claimed to play: $out"
 done
 
 # A line refused under /Q still says why, though without the usage.
@@ -101,22 +100,22 @@ for tune in 1 2 3; do
   expect_refusal "a tune shorter than 1 s (tune $tune)" 3 "a tune must play for at least 1 s"
 done
 run "tune 4" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /START:4
-[[ $code == 0 && $out == "Playing tune 4." ]] || fail "a two-second tune was not played: $code $out $err"
-[[ $(players | wc -l) == 1 ]] || fail "no player for the two-second tune"
+[[ $code == 0 && $out == "Playing tune 4." ]] || failure "a two-second tune was not played: $code $out $err"
+[[ $(players | wc -l) == 1 ]] || failure "no player for the two-second tune"
 "$copy/MUSIC" /Q /STOP
 
 # A relative audio file is the caller's, not the player's root folder's.
 mkdir "$work/caller"
 name="corvalet-test-$$.raw"
 (cd "$work/caller" && CORVALET_AUDIO_DRIVER=file CORVALET_AUDIO_FILE=$name "$MUSIC" /Q /START:3) ||
-  fail "/START with a relative audio file exited $?"
+  failure "/START with a relative audio file exited $?"
 for _ in $(seq 100); do
   [[ -s $work/caller/$name ]] && break
   sleep 0.05
 done
-[[ -s $work/caller/$name ]] || fail "nothing was written to $work/caller/$name"
-[[ ! -e /$name ]] || { fail "the sound went to /$name"; rm -f "/$name"; }
+[[ -s $work/caller/$name ]] || failure "nothing was written to $work/caller/$name"
+[[ ! -e /$name ]] || { failure "the sound went to /$name"; rm -f "/$name"; }
 "$MUSIC" /Q /STOP
 
-if [[ $failures -eq 0 ]]; then echo "failed starts: all checks passed"; fi
-exit $((failures > 0))
+((failures)) || echo "failed starts: all checks passed"
+checks_passed

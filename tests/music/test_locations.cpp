@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "music/locations.h"
 
@@ -73,6 +75,24 @@ TEST(AudioFile, IsMadeAbsoluteAgainstTheCurrentFolder) {
     EXPECT_EQ(music::audio_file(c.env, error), c.expected) << (c.env ? c.env : "(unset)");
     EXPECT_EQ(error, "");
   }
+}
+
+// The card program runs in its picture folder; its launchers tell where the
+// user started it, and a relative setting is taken from there.
+TEST_F(FindTune, RelativeSettingsAreTakenFromTheFolderTheUserStartedIn) {
+  const fs::path user = root_ / "user";
+  fs::create_directories(user / "fonts");
+  std::ofstream(user / "fonts/mine.sf2") << "sfbk";
+  put(root_ / "user", 6);
+  ::setenv("CORVALET_START_DIR", user.c_str(), 1);
+  std::string error;
+  EXPECT_EQ(music::find_tune(6, root_ / "tunes", ".", error), user / "./tune06.mid") << error;
+  EXPECT_EQ(music::find_soundfont("fonts/mine.sf2", error), user / "fonts/mine.sf2") << error;
+  EXPECT_EQ(music::audio_file("out.raw", error), user / "out.raw") << error;
+  EXPECT_EQ(music::audio_file("/var/tmp/out.raw", error), fs::path("/var/tmp/out.raw")) << error;
+  ::setenv("CORVALET_START_DIR", "", 1);
+  EXPECT_EQ(music::audio_file("out.raw", error), fs::current_path() / "out.raw") << error;
+  ::unsetenv("CORVALET_START_DIR");
 }
 
 }  // namespace

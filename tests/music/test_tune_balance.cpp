@@ -2,12 +2,15 @@
 // The thirteen tunes side by side: one screen's tune must not jump out louder
 // or sink quieter than the next, and no part may play every note at one level.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <numbers>
@@ -104,14 +107,48 @@ struct Measured {
   double peak_dbfs = 0;
 };
 
-// The tune rendered twice through, as the player loops it; the loudness is
-// that of the second pass, which starts with the first pass's reverb still in
-// the room, the way a listener hears every pass after the first.
-std::optional<Measured> measure(int tune, const fs::path& soundfont, const fs::path& work) {
+fs::path rendered(const fs::path& work, int tune, const char* suffix) {
+  return work / ("tune" + std::to_string(tune) + suffix);
+}
+
+// Every tune rendered twice through, as the player loops it, into the work
+// folder. All at once, each in a process of its own: one after the other they
+// take most of half a minute, and the synthesizer library does not render
+// two tunes at once in one process. A tune that cannot be rendered leaves
+// why in its ".error" file.
+void render_every_tune(const fs::path& soundfont, const fs::path& work) {
+  std::vector<pid_t> renders;
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::string error;
+      const bool ok =
+          music::render_tune({tune_path(tune), soundfont, rendered(work, tune, ".wav"), 2}, error);
+      if (!ok) std::ofstream(rendered(work, tune, ".error")) << error;
+      std::_Exit(ok ? 0 : 1);
+    }
+    if (pid < 0) std::ofstream(rendered(work, tune, ".error")) << "cannot start a process";
+    renders.push_back(pid);
+  }
+  for (const pid_t pid : renders) {
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
+  }
+}
+
+// The loudness of a rendered tune is that of its second pass, which starts
+// with the first pass's reverb still in the room, the way a listener hears
+// every pass after the first.
+std::optional<Measured> measure(int tune, const fs::path& work) {
   std::string error;
   const auto length = music::midi_file_length(tune_path(tune), error);
-  const fs::path out = work / ("tune" + std::to_string(tune) + ".wav");
-  if (!length || !music::render_tune({tune_path(tune), soundfont, out, 2}, error)) {
+  const fs::path out = rendered(work, tune, ".wav");
+  if (std::ifstream failed(rendered(work, tune, ".error")); failed) {
+    std::getline(failed, error);
+    ADD_FAILURE() << "tune " << tune << ": " << error;
+    return std::nullopt;
+  }
+  if (!length) {
     ADD_FAILURE() << "tune " << tune << ": " << error;
     return std::nullopt;
   }
@@ -139,8 +176,9 @@ TEST(TuneBalance, EveryTuneWithinTwoLoudnessUnitsOfTheOthers) {
   table << std::fixed << std::setprecision(1) << "tune  length  LUFS  peak dBFS\n";
   double quietest = HUGE_VAL;
   double loudest = -HUGE_VAL;
+  render_every_tune(*soundfont, work);
   for (int tune = 1; tune <= music::kTuneCount; ++tune) {
-    const auto m = measure(tune, *soundfont, work);
+    const auto m = measure(tune, work);
     if (!m) continue;
     table << std::setw(4) << tune << std::setw(7) << m->seconds << " s" << std::setw(6) << m->lufs
           << std::setw(8) << m->peak_dbfs << "\n";

@@ -7,6 +7,8 @@
 # file is ever removed or replaced.
 set -uo pipefail
 tools="${CORVALET_BUILD:?}/tools"
+# shellcheck source=../support/common.bash
+source "${CORVALET_SOURCE:?}/tests/support/common.bash"
 pictures="${CORVALET_SOURCE:?}/data/pictures"
 
 tmp="$(mktemp -d)"
@@ -34,36 +36,22 @@ run_limited() {
   fi
 }
 
-failed=0
-rows=0
-fail() {
-  echo "FAIL $row: $*"
-  row_ok=0
-}
-begin() {
-  row=$1
-  row_ok=1
-  rows=$((rows + 1))
-}
-end() {
-  if ((row_ok)); then echo "ok   $row"; else failed=$((failed + 1)); fi
-}
 # run TOOL ARGS...: leaves the exit code in $code and stderr in $tmp/err
 run() {
   code=0
   timeout -k 5 60 "$@" >/dev/null 2>"$tmp/err" || code=$?
 }
 code_is() {
-  [[ $code == "$1" ]] || fail "exit code $code, expected $1 ($(head -c 300 "$tmp/err"))"
+  [[ $code == "$1" ]] || fail_row "exit code $code, expected $1 ($(head -c 300 "$tmp/err"))"
 }
 says() {
-  grep -q -- "$1" "$tmp/err" || fail "stderr does not say \"$1\": $(head -c 300 "$tmp/err")"
+  grep -q -- "$1" "$tmp/err" || fail_row "stderr does not say \"$1\": $(head -c 300 "$tmp/err")"
 }
 only_files() {  # only_files DIR NAME...: nothing else, no temporary file left behind
   local got want
-  got=$(cd "$1" && ls -A | sort | tr '\n' ' ')
+  got=$(find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' ')
   want=$(for name in "${@:2}"; do echo "$name"; done | sort | tr '\n' ' ')
-  [[ $got == "$want" ]] || fail "$1 holds \"$got\", expected \"$want\""
+  [[ $got == "$want" ]] || fail_row "$1 holds \"$got\", expected \"$want\""
 }
 
 # Inputs, and what each tool writes for them when all is well.
@@ -73,12 +61,12 @@ mkdir "$tmp/deck"
 cp "$pictures/s1.put" "$pictures/s2.put" "$tmp/deck/"
 "$tools/contact_sheet" "$tmp/deck" "$tmp/sheet.png" || exit 1
 "$tools/png2put" "$tmp/s1.png" "$tmp/s1.put" || exit 1
-# tool_args TOOL OUT: the command line of TOOL writing OUT
+# tool_args TOOL OUT: sets `args` to the command line of TOOL writing OUT
 tool_args() {
   case $1 in
-    put2png) echo "$tools/put2png $in_put $2" ;;
-    png2put) echo "$tools/png2put $tmp/s1.png $2" ;;
-    contact_sheet) echo "$tools/contact_sheet $tmp/deck $2" ;;
+    put2png) args=("$tools/put2png" "$in_put" "$2") ;;
+    png2put) args=("$tools/png2put" "$tmp/s1.png" "$2") ;;
+    contact_sheet) args=("$tools/contact_sheet" "$tmp/deck" "$2") ;;
   esac
 }
 expected() {
@@ -93,101 +81,100 @@ all_tools=(put2png png2put contact_sheet)
 # --- outputs that are not regular files ---------------------------------------
 if ((EUID == 0)); then
   for t in "${all_tools[@]}"; do
-    begin "$t-to-a-full-device"
+    begin_row "$t-to-a-full-device"
     mkdir -p "$tmp/dev-$t"
     mknod "$tmp/dev-$t/full" c 1 7
-    # shellcheck disable=SC2046
-    run $(tool_args "$t" "$tmp/dev-$t/full")
+    tool_args "$t" "$tmp/dev-$t/full"
+    run "${args[@]}"
     code_is 1
     says "No space left on device"
     [[ -c $tmp/dev-$t/full && $(stat -c %t:%T "$tmp/dev-$t/full") == 1:7 ]] ||
-      fail "the device node is gone or changed"
+      fail_row "the device node is gone or changed"
     only_files "$tmp/dev-$t" full
-    end
+    end_row
 
-    begin "$t-to-a-device-that-takes-it"
+    begin_row "$t-to-a-device-that-takes-it"
     mknod "$tmp/dev-$t/null" c 1 3
-    # shellcheck disable=SC2046
-    run $(tool_args "$t" "$tmp/dev-$t/null")
+    tool_args "$t" "$tmp/dev-$t/null"
+    run "${args[@]}"
     code_is 0
-    [[ -c $tmp/dev-$t/null ]] || fail "the device node is gone"
+    [[ -c $tmp/dev-$t/null ]] || fail_row "the device node is gone"
     only_files "$tmp/dev-$t" full null
-    end
+    end_row
   done
 else
   echo "skip the device nodes: mknod needs root"
 fi
 
 for t in "${all_tools[@]}"; do
-  begin "$t-to-a-pipe"
+  begin_row "$t-to-a-pipe"
   mkfifo "$tmp/pipe-$t"
   timeout 60 cat "$tmp/pipe-$t" >"$tmp/piped-$t" &
   reader=$!
-  # shellcheck disable=SC2046
-  run $(tool_args "$t" "$tmp/pipe-$t")
+  tool_args "$t" "$tmp/pipe-$t"
+  run "${args[@]}"
   wait "$reader"
   reader=""
   code_is 0
-  [[ -p $tmp/pipe-$t ]] || fail "the pipe is gone"
-  cmp -s "$tmp/piped-$t" "$(expected "$t")" || fail "the pipe's reader got something else"
-  end
+  [[ -p $tmp/pipe-$t ]] || fail_row "the pipe is gone"
+  cmp -s "$tmp/piped-$t" "$(expected "$t")" || fail_row "the pipe's reader got something else"
+  end_row
 
-  begin "$t-to-stdout-a-pipe-and-a-file"
-  # shellcheck disable=SC2046
-  $(tool_args "$t" /dev/stdout) 2>"$tmp/err" | cat >"$tmp/stdout-pipe-$t"
-  cmp -s "$tmp/stdout-pipe-$t" "$(expected "$t")" || fail "the pipe got something else"
-  # shellcheck disable=SC2046
-  $(tool_args "$t" /dev/stdout) 2>"$tmp/err" >"$tmp/stdout-file-$t"
-  cmp -s "$tmp/stdout-file-$t" "$(expected "$t")" || fail "the file got something else"
-  end
+  begin_row "$t-to-stdout-a-pipe-and-a-file"
+  tool_args "$t" /dev/stdout
+  "${args[@]}" 2>"$tmp/err" | cat >"$tmp/stdout-pipe-$t"
+  cmp -s "$tmp/stdout-pipe-$t" "$(expected "$t")" || fail_row "the pipe got something else"
+  "${args[@]}" 2>"$tmp/err" >"$tmp/stdout-file-$t"
+  cmp -s "$tmp/stdout-file-$t" "$(expected "$t")" || fail_row "the file got something else"
+  end_row
 
-  begin "$t-to-a-folder"
+  begin_row "$t-to-a-folder"
   mkdir -p "$tmp/folder-$t"
   touch "$tmp/folder-$t/kept"
-  # shellcheck disable=SC2046
-  run $(tool_args "$t" "$tmp/folder-$t")
+  tool_args "$t" "$tmp/folder-$t"
+  run "${args[@]}"
   code_is 1
   says "is a folder"
   only_files "$tmp/folder-$t" kept
-  end
+  end_row
 done
 
 # --- files: replaced whole or not at all --------------------------------------
 for t in "${all_tools[@]}"; do
-  begin "$t-replaces-a-file-keeping-its-mode-owner-and-links"
+  begin_row "$t-replaces-a-file-keeping-its-mode-owner-and-links"
   mkdir -p "$tmp/files-$t/real"
   echo "old contents" >"$tmp/files-$t/real/out"
   chmod 640 "$tmp/files-$t/real/out"
   ((EUID == 0)) && chown 65534:65534 "$tmp/files-$t/real/out"
   owner=$(stat -c %u:%g "$tmp/files-$t/real/out")
   ln -s real/out "$tmp/files-$t/link"
-  # shellcheck disable=SC2046
-  run $(tool_args "$t" "$tmp/files-$t/link")
+  tool_args "$t" "$tmp/files-$t/link"
+  run "${args[@]}"
   code_is 0
-  [[ -L $tmp/files-$t/link ]] || fail "the link was replaced"
-  cmp -s "$tmp/files-$t/real/out" "$(expected "$t")" || fail "the file behind the link was not written"
-  [[ $(stat -c %a "$tmp/files-$t/real/out") == 640 ]] || fail "the file's mode changed"
-  [[ $(stat -c %u:%g "$tmp/files-$t/real/out") == "$owner" ]] || fail "the file's owner changed"
+  [[ -L $tmp/files-$t/link ]] || fail_row "the link was replaced"
+  cmp -s "$tmp/files-$t/real/out" "$(expected "$t")" || fail_row "the file behind the link was not written"
+  [[ $(stat -c %a "$tmp/files-$t/real/out") == 640 ]] || fail_row "the file's mode changed"
+  [[ $(stat -c %u:%g "$tmp/files-$t/real/out") == "$owner" ]] || fail_row "the file's owner changed"
   only_files "$tmp/files-$t/real" out
-  end
+  end_row
 
-  begin "$t-makes-a-new-file-as-the-umask-says"
+  begin_row "$t-makes-a-new-file-as-the-umask-says"
   mkdir -p "$tmp/new-$t"
-  # shellcheck disable=SC2046
-  run bash -c 'umask 027 && exec "$@"' _ $(tool_args "$t" "$tmp/new-$t/out")
+  tool_args "$t" "$tmp/new-$t/out"
+  run bash -c 'umask 027 && exec "$@"' _ "${args[@]}"
   code_is 0
-  cmp -s "$tmp/new-$t/out" "$(expected "$t")" || fail "the new file is not the tool's output"
-  [[ $(stat -c %a "$tmp/new-$t/out" 2>/dev/null) == 640 ]] || fail "the new file's mode is not 640"
+  cmp -s "$tmp/new-$t/out" "$(expected "$t")" || fail_row "the new file is not the tool's output"
+  [[ $(stat -c %a "$tmp/new-$t/out" 2>/dev/null) == 640 ]] || fail_row "the new file's mode is not 640"
   only_files "$tmp/new-$t" out
-  end
+  end_row
 
-  begin "$t-into-a-missing-folder"
-  # shellcheck disable=SC2046
-  run $(tool_args "$t" "$tmp/no/such/folder/out")
+  begin_row "$t-into-a-missing-folder"
+  tool_args "$t" "$tmp/no/such/folder/out"
+  run "${args[@]}"
   code_is 1
   says "no/such/folder"
-  [[ ! -e $tmp/no ]] || fail "something was made"
-  end
+  [[ ! -e $tmp/no ]] || fail_row "something was made"
+  end_row
 done
 
 # A full disk: the old file stays whole and nothing is left beside it. A
@@ -195,22 +182,22 @@ done
 # fails the write the same way.
 full_row() {  # full_row TOOL DIR [LIMIT]
   local t=$1 dir=$2
-  begin "$t-on-a-full-disk${3:+ (file size limit)}"
+  begin_row "$t-on-a-full-disk${3:+ (file size limit)}"
   echo "old contents" >"$dir/out-$t"
   if [[ -z ${3:-} ]]; then
     head -c 10M /dev/zero >"$dir/filler" 2>/dev/null
-    # shellcheck disable=SC2046
-    run $(tool_args "$t" "$dir/out-$t")
+    tool_args "$t" "$dir/out-$t"
+    run "${args[@]}"
     rm -f "$dir/filler"
   else
-    # shellcheck disable=SC2046
-    run bash -c 'trap "" XFSZ; ulimit -f 1; exec "$@"' _ $(tool_args "$t" "$dir/out-$t")
+    tool_args "$t" "$dir/out-$t"
+    run bash -c 'trap "" XFSZ; ulimit -f 1; exec "$@"' _ "${args[@]}"
   fi
   code_is 1
-  echo "old contents" | cmp -s - "$dir/out-$t" || fail "the old file was spoilt"
+  echo "old contents" | cmp -s - "$dir/out-$t" || fail_row "the old file was spoilt"
   only_files "$dir" "out-$t"
   rm -f "$dir/out-$t"
-  end
+  end_row
 }
 mkdir -p "$tmp/small" "$tmp/limited"
 if ((EUID == 0)) && mount -t tmpfs -o size=64k tmpfs "$tmp/small" 2>/dev/null; then
@@ -239,41 +226,41 @@ with open(out, 'wb') as f:
 EOS
 }
 if command -v python3 >/dev/null; then
-  begin "png2put-huge-declared-size"
+  begin_row "png2put-huge-declared-size"
   python_png "$tmp/huge.png" 20000 20000
   run_limited "$tools/png2put" "$tmp/huge.png" "$tmp/huge.put"
   code_is 1
   says "20000 x 20000 is larger than the 640 x 480 screen"
-  [[ ! -e $tmp/huge.put ]] || fail "an output was made"
-  end
+  [[ ! -e $tmp/huge.put ]] || fail_row "an output was made"
+  end_row
 else
   echo "skip the huge PNG: no python3 to make it"
 fi
 
-begin "png2put-more-than-a-picture-file-holds"
+begin_row "png2put-more-than-a-picture-file-holds"
 { printf '\x7f\x02\x2b\x01'; head -c $((300 * 4 * 80)) /dev/zero; } >"$tmp/wide.put" # 640 x 300
-"$tools/put2png" "$tmp/wide.put" "$tmp/wide.png" || fail "put2png refused a 640 x 300 picture"
+"$tools/put2png" "$tmp/wide.put" "$tmp/wide.png" || fail_row "put2png refused a 640 x 300 picture"
 run "$tools/png2put" "$tmp/wide.png" "$tmp/wide-back.put"
 code_is 1
 says "640 x 300 needs 96004 bytes, more than a picture file may hold (65519)"
-[[ ! -e $tmp/wide-back.put ]] || fail "an output was made"
-end
+[[ ! -e $tmp/wide-back.put ]] || fail_row "an output was made"
+end_row
 
 # A sheet of two pictures as long as the format allows, one across and one
 # down: billions of pixels, most of them empty.
-begin "contact-sheet-of-long-pictures"
+begin_row "contact-sheet-of-long-pictures"
 mkdir "$tmp/long"
 { printf '\xff\xff\x00\x00'; head -c 32768 /dev/zero; } >"$tmp/long/wide.put"
 { printf '\x00\x00\xff\xff'; head -c 262144 /dev/zero; } >"$tmp/long/tall.put"
 run_limited "$tools/contact_sheet" "$tmp/long" "$tmp/long.png"
 code_is 1
 says "the sheet would be 131090 x 65560 pixels"
-[[ ! -e $tmp/long.png ]] || fail "an output was made"
-end
+[[ ! -e $tmp/long.png ]] || fail_row "an output was made"
+end_row
 
 # Nine of the largest pictures the tools read (8192 x 4095, sparse files):
 # more pixels between them than a sheet may have.
-begin "contact-sheet-of-many-large-pictures"
+begin_row "contact-sheet-of-many-large-pictures"
 mkdir "$tmp/large"
 for n in 1 2 3 4 5 6 7 8 9; do
   printf '\xff\x1f\xfe\x0f' >"$tmp/large/p$n.put"
@@ -282,10 +269,10 @@ done
 run_limited "$tools/contact_sheet" "$tmp/large" "$tmp/large.png"
 code_is 1
 says "have more than the 268435456 pixels a sheet may have"
-[[ ! -e $tmp/large.png ]] || fail "an output was made"
-end
+[[ ! -e $tmp/large.png ]] || fail_row "an output was made"
+end_row
 
-begin "contact-sheet-of-an-unreadable-folder"
+begin_row "contact-sheet-of-an-unreadable-folder"
 mkdir "$tmp/locked"
 cp "$pictures/s1.put" "$tmp/locked/"
 chmod 000 "$tmp/locked"
@@ -303,7 +290,6 @@ code_is 1
 says "cannot read $tmp/locked: Permission denied"
 only_files "$tmp/open"
 chmod 755 "$tmp/locked"
-end
+end_row
 
-echo "$rows rows, $failed failed"
-((failed == 0))
+rows_passed

@@ -171,7 +171,10 @@ TEST(RunCommand, TheLineGetsTheSignalsAsTheProgramHadThem) {
   testing::TempDir tmp;
   const std::string status = (tmp.path() / "status").string();
   testing::CountingWait wait;
-  run_command("grep SigBlk /proc/$$/status > '" + status + "'", nullptr, wait);
+  // The shell's own mask, read from its child, would show every signal held
+  // while the shell starts it; grep in the shell's place reads the mask the
+  // line was started with.
+  run_command("exec grep SigBlk /proc/self/status > '" + status + "'", nullptr, wait);
   std::string field, mask;
   std::ifstream(status) >> field >> mask;
   ASSERT_EQ(field, "SigBlk:");

@@ -16,8 +16,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-skip() { echo "skipped: $*"; exit 0; }
 
 mount -t tmpfs -o size=16k,mode=0755 corvalet-full-disk "$disk" 2>"$tmp/mount.err" ||
   skip "cannot mount a small file system here: $(cat "$tmp/mount.err")"

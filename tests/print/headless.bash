@@ -2,6 +2,8 @@
 # Shared by the printing end-to-end tests; sourced, not run (its name keeps it
 # out of the test list). The real program, headless, in its picture folder, on
 # a fixed clock, with no music program on the path.
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
 bin="$CORVALET_BUILD/corvalet"
 pictures="$CORVALET_SOURCE/data/pictures"
 # Put before the program, e.g. (timeout 100) for a server that may never answer.

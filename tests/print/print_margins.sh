@@ -14,9 +14,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/scheduler.bash"
 
 [[ -x /usr/lib/cups/filter/texttopdf ]] || fail "the text filter of cups-filters is needed for this test"
-for tool in pdftoppm convert; do
-  command -v "$tool" >/dev/null || fail "$tool is needed for this test"
-done
+need_tools pdftoppm convert
 
 # A PDF printer whose whole A4 page is printable: the jobs arrive as PDF.
 cat >"$tmp/pdf.ppd" <<'PPD'
@@ -81,8 +79,9 @@ jobs=$(find "$root/pdf" -name 'job-*' ! -name '*.part' | wc -l)
 pages=0
 while read -r left top right bottom; do
   pages=$((pages + 1))
-  for side in left top right bottom; do
-    ((${!side} >= 34)) || fail "page $pages: the text comes ${!side} points from the $side edge"
+  for margin in "left $left" "top $top" "right $right" "bottom $bottom"; do
+    read -r side points <<<"$margin"
+    ((points >= 34)) || fail "page $pages: the text comes $points points from the $side edge"
   done
   # The text starts at the margins, not somewhere inside them.
   ((left <= 40 && top <= 44)) || fail "page $pages: the text starts at ($left, $top)"

@@ -10,7 +10,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/headless.bash"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 run() {  # run PRINTER SCRIPT-TEXT; prints the exit code
   printf '%b' "$2" > "$tmp/script"

@@ -26,7 +26,9 @@ run() {  # run PRINTER: prints a reading, with the user's home; fails unless it 
 }
 jobs_in() { find "$root/$1" -name 'job-*' ! -name '*.part' | wc -l; }
 arrives_at() {  # arrives_at QUEUE OTHER WHAT COMMAND...: one more job at QUEUE, none at OTHER
-  local want=$(($(jobs_in "$1") + 1)) other=$(jobs_in "$2")
+  local want other
+  want=$(($(jobs_in "$1") + 1))
+  other=$(jobs_in "$2")
   "${@:4}"
   for _ in $(seq 300); do
     (($(jobs_in "$1") == want)) && break

@@ -5,8 +5,9 @@
 # temporary folder the caller removes; sets `root` and CUPS_SERVER, and
 # stops the scheduler when the shell exits.
 
-fail() { echo "FAIL: $*"; exit 1; }
-skip() { echo "skipped: $*"; exit 0; }
+: "${tmp:?scheduler.bash needs tmp, a temporary folder}"
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
 
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 [[ -x $cupsd ]] || skip "cupsd is not installed"

@@ -17,10 +17,7 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-skip() { echo "skipped: $*"; exit 0; }
-command -v python3 >/dev/null || fail "python3 is needed for this test"
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+need_tools python3
 
 start_server() {  # start_server MODE: sets `port`
   rm -f "$tmp/port"

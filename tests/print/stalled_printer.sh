@@ -17,8 +17,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 start_run() {  # start_run SCRIPT-TEXT [ENV...]: the program in the background, as `run`
   printf '%b' "$1" >"$tmp/script"
@@ -41,6 +39,7 @@ finish_run() {  # finish_run LIMIT-S: waits for `run`, at most that long; sets `
 # filled up first, so not one byte of a printout gets in.
 fifo="$tmp/printer"
 mkfifo "$fifo"
+# shellcheck disable=SC2217 # sleep holds the pipe open for reading and never reads
 sleep 1000 <"$fifo" &
 pids+=($!)
 # A non-blocking open for writing fails while nobody has the pipe open for
@@ -50,7 +49,7 @@ dd if=/dev/zero of="$fifo" bs=4096 count=1000 oflag=nonblock 2>/dev/null || true
 exec 3>&-
 
 shots() {  # the reading, the print request, the error cleared, a card turned over
-  echo "key x\nkey a\nsnap $tmp/$1-before.png\nkey p\nsnap $tmp/$1-error.png\nkey y\nsnap $tmp/$1-after.png\nkey c\nkey y\nkey q\n"
+  printf '%s' "key x\nkey a\nsnap $tmp/$1-before.png\nkey p\nsnap $tmp/$1-error.png\nkey y\nsnap $tmp/$1-after.png\nkey c\nkey y\nkey q\n"
 }
 start_run "$(shots full)" CORVALET_PRINTER=/dev/full
 finish_run 20

@@ -110,6 +110,53 @@ TEST(FileChannel, AppendsEveryPrintoutAsItIs) {
   EXPECT_EQ(contents(path), "before\nA \n\rB\n\n\rA \n\r");
 }
 
+// The setting as the user wrote it, read in one place: the launchers pass it
+// on untouched, with the folder they were started in. Any word that is not
+// cups or cups:QUEUE is a path, and a relative one is from that folder.
+TEST(ChannelChoice, TheSettingNamesTheFirstPrinterAQueueOrAPathFromTheStartFolder) {
+  using Kind = PrinterSetting::Kind;
+  struct Case {
+    std::optional<std::string> setting;
+    std::string start_dir;
+    Kind kind;
+    std::optional<std::string> queue;
+    std::string path;
+  };
+  const Case cases[] = {
+      {std::nullopt, "/home/u", Kind::FirstPrinter, std::nullopt, ""},
+      {"", "/home/u", Kind::FirstPrinter, std::nullopt, ""},
+      {"cups", "/home/u", Kind::Queue, std::nullopt, ""},
+      {"cups:", "/home/u", Kind::Queue, std::nullopt, ""},
+      {"cups:desk", "/home/u", Kind::Queue, "desk", ""},
+      {"cups:cups:x", "/home/u", Kind::Queue, "cups:x", ""},
+      {"/dev/lp0", "/home/u", Kind::Path, std::nullopt, "/dev/lp0"},
+      {"readings.txt", "/home/u", Kind::Path, std::nullopt, "/home/u/readings.txt"},
+      {"sub/readings.txt", "/home/u/", Kind::Path, std::nullopt, "/home/u/sub/readings.txt"},
+      {"readings.txt", "", Kind::Path, std::nullopt, "readings.txt"},
+      {"cupsx", "/home/u", Kind::Path, std::nullopt, "/home/u/cupsx"},
+      {"CUPS", "/home/u", Kind::Path, std::nullopt, "/home/u/CUPS"},
+      {"./cups", "/home/u", Kind::Path, std::nullopt, "/home/u/./cups"},
+      {"dev/lp0", "/home/u", Kind::Path, std::nullopt, "/home/u/dev/lp0"},
+  };
+  for (const Case& c : cases) {
+    const PrinterSetting got = parse_printer_setting(c.setting, c.start_dir);
+    const std::string what = c.setting.value_or("(unset)") + " from " + c.start_dir;
+    EXPECT_EQ(got.kind, c.kind) << what;
+    EXPECT_EQ(got.queue, c.queue) << what;
+    EXPECT_EQ(got.path, c.path) << what;
+  }
+}
+
+TEST(FileChannel, ARelativePathIsAFileInTheStartFolder) {
+  testing::TempDir dir;
+  ChannelSettings settings;
+  settings.start_dir = dir.path().string();
+  auto printer = open_printer_channel(std::string("paper.txt"), settings);
+  EXPECT_EQ(status_of(*printer), 0x90);
+  EXPECT_TRUE(print_job(*printer, "A \n\r"));
+  EXPECT_EQ(contents(dir.path() / "paper.txt"), "A \n\r");
+}
+
 TEST(FileChannel, APathThatCannotBeWrittenIsNotReadyAndLosesTheJob) {
   testing::TempDir dir;
   for (const auto& path : {dir.path() / "no-such-folder" / "paper.txt", dir.path()}) {

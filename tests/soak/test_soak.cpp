@@ -3,7 +3,8 @@
 // end only when its input says so, must keep its heap, resident memory and
 // stack flat however long it runs, and every printout must come out whole.
 //
-// CORVALET_SOAK_ACTIONS (default 100000) sets how many actions are driven;
+// CORVALET_SOAK_ACTIONS (default 100000) sets how many actions are driven
+// over the three tests;
 // CORVALET_SOAK_SEED (default fixed) picks the scripts. A failure prints the
 // seed and the run, so it can be replayed.
 
@@ -142,69 +143,106 @@ void report(const char* mode, const RunFigures& f) {
       f.early.stack_high, f.late.stack_high);
 }
 
-TEST(Soak, RandomInputInBothModesStaysWellAndFlat) {
-  const std::uint64_t budget = env_number("CORVALET_SOAK_ACTIONS", 100000);
-  const std::uint64_t seed = env_number("CORVALET_SOAK_SEED", 1988);
-  RecordProperty("seed", std::to_string(seed));
-  ScriptGenerator gen(seed);
+// The soak is three tests, which ctest runs side by side: a long run in
+// each input mode that may not end before its script does, whose early and
+// late stretches are compared, and then short runs that may end the program,
+// in turn in each mode, until the budget of actions is spent. The scripts
+// are drawn from one generator in that order whichever test draws them, so
+// the three together drive the same input as one run after the other.
+struct Soak {
+  std::uint64_t budget = env_number("CORVALET_SOAK_ACTIONS", 100000);
+  std::uint64_t seed = env_number("CORVALET_SOAK_SEED", 1988);
+  ScriptGenerator gen{seed};
+  std::size_t long_run = std::max<std::size_t>(budget * 3 / 10, 12000);
+  std::string keyboard_script = gen.script(long_run, Quits::Never);
+  std::string mouse_script = gen.script(long_run, Quits::Never);
+};
+
+// The lines of a script that are handed to the program (not waits or snaps).
+std::size_t actions_in(const std::string& script) {
+  std::size_t actions = 0;
+  for (const auto& c : platform::headless::parse_script(script).script)
+    actions += detail::passive(c) ? 0 : 1;
+  return actions;
+}
+
+// Every printout in the file is whole; returns how many there are.
+std::size_t check_printouts_in(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto printed = check_printouts(text.str());
+  EXPECT_EQ(printed.error, "");
+  std::printf("%zu printouts, %zu bytes, all well formed: %s\n", printed.printouts,
+              text.str().size(), printed.error.empty() ? "yes" : "no");
+  for (const auto& [title, count] : printed.by_spread)
+    std::printf("  %4zu x %s\n", count, title.c_str());
+  ::testing::Test::RecordProperty("printouts", std::to_string(printed.printouts));
+  return printed.printouts;
+}
+
+void long_run(bool mouse) {
+  const Soak soak;
+  ::testing::Test::RecordProperty("seed", std::to_string(soak.seed));
   testing::TempDir tmp;
   const std::string printouts = (tmp.path() / "printouts.txt").string();
   Totals totals;
+  RunSetup setup;
+  setup.mouse = mouse;
+  setup.music = true;
+  setup.printer = printouts;
+  setup.clock_s = 1000000 + static_cast<std::int64_t>(soak.seed);
+  const std::string& script = mouse ? soak.mouse_script : soak.keyboard_script;
+  const auto f = drive(script, setup);
+  const std::string name =
+      std::string(mouse ? "mouse" : "keyboard") + "-long-" + std::to_string(soak.seed);
+  check_run(f, Quits::Never, mouse, name, totals);
+  expect_flat(f, name);
+  keep_if_failed(script, name);
+  report(mouse ? "mouse" : "keyboard", f);
+  check_printouts_in(printouts);
+  ::testing::Test::RecordProperty("actions", std::to_string(totals.actions));
+}
 
-  // One long run per input mode that may not end before its script does:
-  // the early and the late stretch of each are compared.
-  const std::size_t long_run = std::max<std::size_t>(budget * 3 / 10, 12000);
-  for (const bool mouse : {false, true}) {
-    RunSetup setup;
-    setup.mouse = mouse;
-    setup.music = true;
-    setup.printer = printouts;
-    setup.clock_s = 1000000 + static_cast<std::int64_t>(seed);
-    const std::string script = gen.script(long_run, Quits::Never);
-    const auto f = drive(script, setup);
-    const std::string name =
-        std::string(mouse ? "mouse" : "keyboard") + "-long-" + std::to_string(seed);
-    check_run(f, Quits::Never, mouse, name, totals);
-    expect_flat(f, name);
-    keep_if_failed(script, name);
-    report(mouse ? "mouse" : "keyboard", f);
-  }
+TEST(Soak, ALongKeyboardRunStaysWellAndFlat) {
+  long_run(false);
+}
 
-  // Then short runs that may end the program, in turn in each mode, until
-  // the budget is spent; without music, so that they stay quick.
-  std::mt19937_64 lengths(seed);
-  for (int run = 0; totals.actions < budget; ++run) {
+TEST(Soak, ALongMouseRunStaysWellAndFlat) {
+  long_run(true);
+}
+
+// Without music but every fourth run, so that they stay quick.
+TEST(Soak, ShortRunsInBothModesEndWellAndPrintWhole) {
+  Soak soak;
+  ::testing::Test::RecordProperty("seed", std::to_string(soak.seed));
+  testing::TempDir tmp;
+  const std::string printouts = (tmp.path() / "printouts.txt").string();
+  Totals totals;
+  // The long runs are used up whole, so their share of the budget is their
+  // scripts' actions.
+  const std::size_t long_actions = actions_in(soak.keyboard_script) + actions_in(soak.mouse_script);
+  std::mt19937_64 lengths(soak.seed);
+  for (int run = 0; long_actions + totals.actions < soak.budget; ++run) {
     RunSetup setup;
     setup.mouse = run % 2 == 1;
     setup.music = run % 4 == 0;
     setup.printer = printouts;
     setup.clock_s = 1000000 + run * 7919;
     const std::size_t lines = std::uniform_int_distribution<std::size_t>(300, 4000)(lengths);
-    const std::string script = gen.script(lines, Quits::Sometimes);
+    const std::string script = soak.gen.script(lines, Quits::Sometimes);
     const auto f = drive(script, setup);
-    const std::string name = "short-" + std::to_string(run) + "-" + std::to_string(seed) +
+    const std::string name = "short-" + std::to_string(run) + "-" + std::to_string(soak.seed) +
                              (setup.mouse ? "-mouse" : "-keyboard");
     check_run(f, Quits::Sometimes, setup.mouse, name, totals);
     keep_if_failed(script, name);
     if (::testing::Test::HasFatalFailure()) return;
   }
-
-  std::ifstream in(printouts, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto printed = check_printouts(text.str());
-  EXPECT_EQ(printed.error, "");
-  EXPECT_GT(printed.printouts, 0u) << "no run printed anything";
-
   std::printf(
-      "soak: %zu actions in %zu runs (%zu ended by Q, q, close or Quit, %zu used up); "
-      "%zu printouts, %zu bytes, all well formed: %s\n",
-      totals.actions, totals.runs, totals.ended_by_input, totals.used_up, printed.printouts,
-      text.str().size(), printed.error.empty() ? "yes" : "no");
-  for (const auto& [title, count] : printed.by_spread)
-    std::printf("  %4zu x %s\n", count, title.c_str());
-  RecordProperty("actions", std::to_string(totals.actions));
-  RecordProperty("printouts", std::to_string(printed.printouts));
+      "soak: %zu actions in %zu short runs (%zu ended by Q, q, close or Quit, %zu used up)\n",
+      totals.actions, totals.runs, totals.ended_by_input, totals.used_up);
+  EXPECT_GT(check_printouts_in(printouts), 0u) << "no run printed anything";
+  ::testing::Test::RecordProperty("actions", std::to_string(totals.actions));
 }
 
 }  // namespace

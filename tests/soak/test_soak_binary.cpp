@@ -138,7 +138,7 @@ class BinarySoak : public ::testing::Test {
         "CORVALET_SCRIPT=" + file.string(),
         std::string("CORVALET_MOUSE=") + (mouse ? "1" : "0"),
         "CORVALET_CLOCK=" + std::to_string(clock),
-        "CORVALET_PRINTER=" + printouts().string(),
+        "CORVALET_PRINTER=" + printouts_file().string(),
     };
     // The sanitizers' settings reach the program when the suite runs under them.
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
@@ -146,7 +146,7 @@ class BinarySoak : public ::testing::Test {
     return run_program(env, tmp_.path(), measured ? pipe.string() : std::string());
   }
 
-  std::filesystem::path printouts() const { return tmp_.path() / "printouts.txt"; }
+  std::filesystem::path printouts_file() const { return tmp_.path() / "printouts.txt"; }
 
   testing::TempDir tmp_;
 };
@@ -169,53 +169,82 @@ bool quiet(const Exit& e) {
   return e.stderr_text.empty() || e.stderr_text == "script ended\n";
 }
 
-TEST_F(BinarySoak, LongRunsPeakWhereShortOnesDoAndEveryPrintoutIsWhole) {
-  const char* budget_env = std::getenv("CORVALET_SOAK_ACTIONS");
-  const std::size_t budget =
-      budget_env && *budget_env ? std::strtoull(budget_env, nullptr, 10) : 100000;
-  const std::size_t long_lines = std::max<std::size_t>(20000, budget / 5);
-  ScriptGenerator gen(4711);
-  std::size_t driven = 0;
-  for (const bool mouse : {false, true}) {
-    SCOPED_TRACE(mouse ? "mouse" : "keyboard");
-    // The script is held whole, so the short run's is padded with waits to the
-    // long one's lines and bytes: what differs is what 3000 actions and what
-    // all of them leave behind.
-    const std::string long_script = gen.script(long_lines, Quits::Never);
-    const std::string short_script = padded(gen.script(3000, Quits::Never), long_script);
-    const Exit short_run = run(short_script, mouse, 1700000000, true);
-    const Exit long_run = run(long_script, mouse, 1700000000, true);
-    EXPECT_GT(short_run.peak_rss_kib, 0) << "the run did not pause at its end";
-    EXPECT_GT(long_run.peak_rss_kib, 0) << "the run did not pause at its end";
-    EXPECT_EQ(short_run.code, 3) << short_run.stderr_text;
-    EXPECT_EQ(long_run.code, 3) << long_run.stderr_text;
-    EXPECT_TRUE(quiet(short_run)) << short_run.stderr_text;
-    EXPECT_TRUE(quiet(long_run)) << long_run.stderr_text;
-    if (kResidentSetIsMeaningful) {
-      EXPECT_LE(long_run.peak_rss_kib, short_run.peak_rss_kib + 4096)
-          << "peak resident memory grew from " << short_run.peak_rss_kib
-          << " KiB in 3000 actions to " << long_run.peak_rss_kib << " KiB in " << long_lines;
+// Three tests, which ctest runs side by side: in each input mode a long run
+// against a short one, then runs that may end the program on the way. The
+// scripts are drawn from one generator in that order whichever test draws
+// them, so the three drive the same input as one run after the other.
+struct Scripts {
+  std::size_t long_lines = 20000;
+  ScriptGenerator gen{4711};
+  std::string long_script[2];   // keyboard, mouse
+  std::string short_script[2];  // the same, 3000 actions padded to the long one's size
+
+  Scripts() {
+    const char* budget_env = std::getenv("CORVALET_SOAK_ACTIONS");
+    const std::size_t budget =
+        budget_env && *budget_env ? std::strtoull(budget_env, nullptr, 10) : 100000;
+    long_lines = std::max<std::size_t>(20000, budget / 5);
+    for (const int mode : {0, 1}) {
+      // The script is held whole, so the short run's is padded with waits to
+      // the long one's lines and bytes: what differs is what 3000 actions and
+      // what all of them leave behind.
+      long_script[mode] = gen.script(long_lines, Quits::Never);
+      short_script[mode] = padded(gen.script(3000, Quits::Never), long_script[mode]);
     }
-    driven += 3000 + long_lines;
-    std::printf("binary soak %-8s peak RSS %ld KiB after 3000 actions, %ld KiB after %zu\n",
-                mouse ? "mouse" : "keyboard", short_run.peak_rss_kib, long_run.peak_rss_kib,
-                long_lines);
   }
-  // Runs that may end the program on the way.
+};
+
+std::size_t whole_printouts(const std::string& text) {
+  const auto printed = check_printouts(text);
+  EXPECT_EQ(printed.error, "");
+  return printed.printouts;
+}
+
+class BinarySoakLongRun : public BinarySoak, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BinarySoakLongRun, PeaksWhereAShortOneDoesAndPrintsWhole) {
+  const bool mouse = GetParam();
+  const Scripts scripts;
+  const Exit short_run = run(scripts.short_script[mouse], mouse, 1700000000, true);
+  const Exit long_run = run(scripts.long_script[mouse], mouse, 1700000000, true);
+  EXPECT_GT(short_run.peak_rss_kib, 0) << "the run did not pause at its end";
+  EXPECT_GT(long_run.peak_rss_kib, 0) << "the run did not pause at its end";
+  EXPECT_EQ(short_run.code, 3) << short_run.stderr_text;
+  EXPECT_EQ(long_run.code, 3) << long_run.stderr_text;
+  EXPECT_TRUE(quiet(short_run)) << short_run.stderr_text;
+  EXPECT_TRUE(quiet(long_run)) << long_run.stderr_text;
+  if (kResidentSetIsMeaningful) {
+    EXPECT_LE(long_run.peak_rss_kib, short_run.peak_rss_kib + 4096)
+        << "peak resident memory grew from " << short_run.peak_rss_kib << " KiB in 3000 actions to "
+        << long_run.peak_rss_kib << " KiB in " << scripts.long_lines;
+  }
+  const std::size_t printouts = whole_printouts(slurp(printouts_file()));
+  EXPECT_GT(printouts, 0u);
+  std::printf(
+      "binary soak %-8s peak RSS %ld KiB after 3000 actions, %ld KiB after %zu; %zu printouts\n",
+      mouse ? "mouse" : "keyboard", short_run.peak_rss_kib, long_run.peak_rss_kib,
+      scripts.long_lines, printouts);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, BinarySoakLongRun, ::testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "mouse" : "keyboard"; });
+
+TEST_F(BinarySoak, RunsThatMayEndOnTheWayEndWellAndPrintWhole) {
+  Scripts scripts;
+  std::size_t driven = 0;
   int ended_by_input = 0;
   for (int i = 0; i < 6; ++i) {
-    const Exit e = run(gen.script(2000, Quits::Sometimes), i % 2 == 1, 1600000000 + i * 86400);
+    const Exit e =
+        run(scripts.gen.script(2000, Quits::Sometimes), i % 2 == 1, 1600000000 + i * 86400);
     EXPECT_TRUE(e.code == 0 || e.code == 3) << "run " << i << ": exit " << e.code << "\n"
                                             << e.stderr_text;
     EXPECT_TRUE(quiet(e)) << e.stderr_text;
     if (e.code == 3) driven += 2000;
     if (e.code == 0) ++ended_by_input;
   }
-  const auto printed = check_printouts(slurp(printouts()));
-  EXPECT_EQ(printed.error, "");
-  EXPECT_GT(printed.printouts, 0u);
-  std::printf("binary soak: at least %zu actions in 10 runs (%d ended by input), %zu printouts\n",
-              driven, ended_by_input, printed.printouts);
+  const std::size_t printouts = whole_printouts(slurp(printouts_file()));
+  std::printf("binary soak: at least %zu actions in 6 runs (%d ended by input), %zu printouts\n",
+              driven, ended_by_input, printouts);
 }
 
 }  // namespace

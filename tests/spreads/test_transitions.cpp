@@ -16,7 +16,9 @@ namespace {
 
 // The stack depth and the heap at every poll of the program.
 struct Watch {
-  static constexpr int kWarmUp = 2000;
+  // Polls before the stack and the heap are taken as they stay: the first
+  // few dozen screen changes, which load what stays loaded.
+  static constexpr int kWarmUp = 300;
   int polls = 0;
   std::uintptr_t deepest = UINTPTR_MAX;
   std::uintptr_t warm_deepest = 0;
@@ -36,10 +38,15 @@ struct Watch {
   }
 };
 
-TEST(Transitions, TenThousandScreenChangesNeitherGrowTheStackNorTheHeap) {
+// A screen that called the next would deepen the stack at once; memory kept
+// per screen change shows as the heap's peak climbing cycle by cycle. Once
+// warmed up, the program's heap in use at its polls stays the same to the
+// byte, so a small slack still catches a few dozen bytes kept per cycle.
+TEST(Transitions, ScreenChangesNeitherGrowTheStackNorTheHeap) {
   std::ostringstream script;
   script << "key x\n";
-  constexpr int kCycles = 2600;  // four screen changes each
+  constexpr int kCycles = 400;  // four screen changes each, six polls
+  constexpr std::size_t kSlackBytes = 8 * 1024;
   for (int i = 0; i < kCycles; ++i) script << "key c\nkey b\nkey x\nkey z\nkey x\nkey esc\n";
   script << "key q\n";
   Watch w;
@@ -53,7 +60,7 @@ TEST(Transitions, TenThousandScreenChangesNeitherGrowTheStackNorTheHeap) {
   EXPECT_EQ(m.run(), 0);
   EXPECT_GT(w.polls, kCycles * 6);
   EXPECT_EQ(w.deepest, w.warm_deepest) << "the stack went deeper after the first screens";
-  EXPECT_LT(w.peak_heap, w.warm_heap + 64 * 1024) << "the heap grew with the number of screens";
+  EXPECT_LT(w.peak_heap, w.warm_heap + kSlackBytes) << "the heap grew with the number of screens";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 # starts a second process, tells their pids and then waits far past the
 # program's five seconds. What a run leaves running is found by those pids.
 
-# shellcheck source=tests/support/players.bash
+# shellcheck source=common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
+# shellcheck source=players.bash
 source "$CORVALET_SOURCE/tests/support/players.bash"
 
 slow_music() {  # slow_music DIR: makes the folder; DIR/started appears once MUSIC runs
@@ -59,13 +61,13 @@ music_cleanup() {  # music_cleanup DIR: ends what a failed run left, known by it
 ask_to_end() {
   local pid=$1 start _
   shift
-  start=$(date +%s%N)
+  start=$(now_ms)
   "$@" || return 1
   for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.01
   done
   # shellcheck disable=SC2034 # read by the caller
-  took_ms=$((($(date +%s%N) - start) / 1000000))
+  took_ms=$(($(now_ms) - start))
   ! kill -0 "$pid" 2>/dev/null
 }

@@ -1,26 +1,16 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # shellcheck shell=bash
 # Sourced by the page's browser tests: checks the tools they need and sets
-# page_folder to the built page. The page is built beside this build
-# (emscripten, with this build's font converter), one test at a time, so
-# that tests run side by side share one build.
-build="$CORVALET_BUILD"
-source_dir="$CORVALET_SOURCE"
-for tool in emcc node chromium flock; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing: run tools/deps.sh"; exit 1; }
-done
-[[ -d $source_dir/web/node_modules/puppeteer-core ]] ||
-  { echo "FAIL: the page's npm packages are missing: run tools/deps.sh"; exit 1; }
-
-web_build="$build/web-page"
-page_folder="$web_build/page"
-(
-  flock 9
-  cmake --preset web -S "$source_dir" -B "$web_build" \
-    -DCORVALET_HOST_TOOLS="$build/host_tools" \
-    -DCORVALET_WERROR="${CORVALET_WERROR:-OFF}" >"$build/web-page.configure.log" ||
-    { cat "$build/web-page.configure.log"; exit 1; }
-  cmake --build "$web_build" -j4 >"$build/web-page.build.log" ||
-    { cat "$build/web-page.build.log"; exit 1; }
-) 9>"$build/web-page.lock" || exit 1
+# page_folder to the page this build made (CORVALET_WEB_PAGE). The build makes
+# it with the rest (target web_page), and the web_page fixture brings it up to
+# date before the first of these tests runs, so that tests side by side share
+# one page and none builds it.
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
+need_tools node chromium
+[[ -d $CORVALET_SOURCE/web/node_modules/puppeteer-core ]] ||
+  fail "the page's npm packages are missing: run tools/deps.sh"
+page_folder=${CORVALET_WEB_PAGE:?CORVALET_WEB_PAGE is not set}
+[[ -f $page_folder/corvalet.js ]] ||
+  fail "no page in $page_folder: build the web_page target (cmake --build build --target web_page)"
 export page_folder

@@ -2,5 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The page's music line reader and printout text, in node (page_pieces_test.mjs).
 set -euo pipefail
-command -v node >/dev/null || { echo "FAIL: node is missing: run tools/deps.sh"; exit 1; }
+# shellcheck source=../support/common.bash
+source "$CORVALET_SOURCE/tests/support/common.bash"
+need_tools node
 node "$CORVALET_SOURCE/tests/web/page_pieces_test.mjs"

@@ -14,7 +14,7 @@ need_tools xdotool
 if ! cc -o "$work/send_wm_delete" "$here/send_wm_delete.c" -lX11 2>"$work/cc.log"; then
   skip "cannot build the X client ($(head -c 200 "$work/cc.log"))"
 fi
-start_xvfb
+start_xvfb 1280x1024
 program_env 0
 limit_ms=1000
 
@@ -22,7 +22,7 @@ for how in close TERM INT; do
   start_window_run
   # The window opens just before the title screen, which then waits 3 s.
   sleep 0.5
-  before=$(date +%s%N)
+  before=$(now_ms)
   if [[ $how == close ]]; then
     "$work/send_wm_delete" "$window" || fail "could not ask the window to close"
   else
@@ -33,10 +33,10 @@ for how in close TERM INT; do
   watchdog=$!
   wait "$program_pid"
   status=$?
-  after=$(date +%s%N)
+  after=$(now_ms)
   kill "$watchdog" 2>/dev/null
   wait "$watchdog" 2>/dev/null
-  took_ms=$(((after - before) / 1000000))
+  took_ms=$((after - before))
   ((took_ms <= limit_ms)) || fail "$how during the title pause took $took_ms ms to end the program"
   [[ $status == 0 ]] || fail "$how during the title pause ended the program with status $status"
 done

@@ -13,7 +13,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/xvfb.bash"
 
 need_tools xdotool setxkbmap import convert compare identify
-start_xvfb
+start_xvfb 1280x1024
 program_env 0
 # Dead keys and compose sequences are the X library's, from the locale's table.
 common_env+=(LANG=C.UTF-8)

@@ -12,7 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/xvfb.bash"
 
 need_tools xdotool import convert compare identify
-start_xvfb
+start_xvfb 1280x1024
 program_env 1
 
 # Screen points (640x480) of what gets clicked.

@@ -11,7 +11,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/xvfb.bash"
 
 need_tools xdotool import convert compare identify
-start_xvfb
+start_xvfb 1280x1024
 program_env 0
 
 # The reference frames, from a headless run over the same screens.

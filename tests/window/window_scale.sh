@@ -85,7 +85,7 @@ click_output() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
-start_xvfb
+start_xvfb 1280x1024
 program_env 1
 cat >"$work/script" <<SCRIPT
 snap $work/notice.png

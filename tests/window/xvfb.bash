@@ -20,24 +20,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-skip() {
-  echo "skipped: $*"
-  exit 0
-}
-
-need_tools() {
-  local tool
-  for tool in "$@"; do command -v "$tool" >/dev/null || fail "$tool is needed for this test"; done
-}
+# shellcheck source=../support/common.bash
+source "$source/tests/support/common.bash"
 
 # Xvfb picks a free display itself and reports its number; a machine without
-# one skips the test. The screen is 1280x1024 unless another size is given.
-start_xvfb() {
-  local size=${1:-1280x1024}
+# one skips the test. SIZE is the screen's, such as 1280x1024.
+start_xvfb() {  # start_xvfb SIZE
+  local size=${1:?start_xvfb needs the screen size}
   command -v Xvfb >/dev/null || skip "Xvfb is not installed"
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

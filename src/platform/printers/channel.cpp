@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
 #include "platform/printers/cups_printer.h"
 #include "platform/printers/device_printer.h"
 #include "platform/printers/file_printer.h"
@@ -68,20 +69,35 @@ class FirstPrinter final : public Printer {
 
 }  // namespace
 
-std::unique_ptr<Printer> open_printer_channel(const std::optional<std::string>& setting,
-                                              const ChannelSettings& settings) {
-  if (!setting || setting->empty()) return std::make_unique<FirstPrinter>(settings);
+PrinterSetting parse_printer_setting(const std::optional<std::string>& setting,
+                                     const std::string& start_dir) {
+  using Kind = PrinterSetting::Kind;
+  if (!setting || setting->empty()) return {};
   const std::string& value = *setting;
-  if (value == "cups") return make_cups_printer(std::nullopt, settings.deadlines);
+  if (value == "cups") return {.kind = Kind::Queue};
   if (value.starts_with(kQueuePrefix)) {
     std::string queue = value.substr(kQueuePrefix.size());
-    return make_cups_printer(queue.empty() ? std::nullopt : std::optional(std::move(queue)),
-                             settings.deadlines);
+    return {.kind = Kind::Queue,
+            .queue = queue.empty() ? std::nullopt : std::optional(std::move(queue))};
   }
-  if (names_device(value, settings.roots)) {
-    return std::make_unique<DevicePrinter>(value, settings.roots, settings.deadlines);
+  return {.kind = Kind::Path, .path = path_from_start_dir(value, start_dir)};
+}
+
+std::unique_ptr<Printer> open_printer_channel(const std::optional<std::string>& setting,
+                                              const ChannelSettings& settings) {
+  PrinterSetting chosen = parse_printer_setting(setting, settings.start_dir);
+  switch (chosen.kind) {
+    case PrinterSetting::Kind::FirstPrinter:
+      return std::make_unique<FirstPrinter>(settings);
+    case PrinterSetting::Kind::Queue:
+      return make_cups_printer(std::move(chosen.queue), settings.deadlines);
+    case PrinterSetting::Kind::Path:
+      break;
   }
-  return std::make_unique<FilePrinter>(value, settings.deadlines);
+  if (names_device(chosen.path, settings.roots)) {
+    return std::make_unique<DevicePrinter>(chosen.path, settings.roots, settings.deadlines);
+  }
+  return std::make_unique<FilePrinter>(chosen.path, settings.deadlines);
 }
 
 }  // namespace corvalet::platform

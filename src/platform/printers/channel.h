@@ -8,6 +8,9 @@
 //   a device path   a character device such as a printer port, or a path in
 //                   the device folder whose device is not plugged in
 //   any other path  print to file: each printout is appended to it
+// A relative path is taken from the folder the user started the program in.
+// This is the one place that reads the setting: the launchers pass it on as
+// it is.
 
 #include <memory>
 #include <optional>
@@ -21,7 +24,20 @@ namespace corvalet::platform {
 struct ChannelSettings {
   DeviceRoots roots{};
   PrintDeadlines deadlines{};
+  // The folder the user started the program in (CORVALET_START_DIR); empty:
+  // relative paths are taken from the current folder.
+  std::string start_dir;
 };
+
+// What a setting names.
+struct PrinterSetting {
+  enum class Kind { FirstPrinter, Queue, Path };
+  Kind kind = Kind::FirstPrinter;
+  std::optional<std::string> queue;  // Queue: its name; none for the default queue
+  std::string path;                  // Path: a device or a file, from the start folder
+};
+PrinterSetting parse_printer_setting(const std::optional<std::string>& setting,
+                                     const std::string& start_dir);
 
 std::unique_ptr<Printer> open_printer_channel(const std::optional<std::string>& setting,
                                               const ChannelSettings& settings = {});
