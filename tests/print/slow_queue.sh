@@ -19,9 +19,9 @@ cleanup() {
 trap cleanup EXIT
 need_tools python3
 
-start_server() {  # start_server MODE: sets `port`
+start_server() {  # start_server MODE [DELAY]: sets `port`
   rm -f "$tmp/port"
-  python3 "$here/slow_queue.py" "$tmp/port" "$1" >/dev/null 2>"$tmp/server.err" &
+  python3 "$here/slow_queue.py" "$tmp/port" "$@" >/dev/null 2>"$tmp/server.err" &
   servers+=($!)
   for _ in $(seq 100); do
     [[ -s $tmp/port ]] && break
@@ -58,6 +58,13 @@ checked dribble "$code" $(($(now_ms) - start)) 5000 20000
 start=$(now_ms)
 code=$(run "$port" default CORVALET_PRINTER=cups CORVALET_PRINTER_STALL_MS=1000)
 checked default "$code" $(($(now_ms) - start)) 1000 15000
+
+# Bytes closer together than the program's own wake-ups are as much a server
+# that speaks; the silence between them never adds up to a stall.
+start_server dribble 0.06
+start=$(now_ms)
+code=$(run "$port" quick-dribble CORVALET_PRINTER_JOB_MS=5000 CORVALET_PRINTER_STALL_MS=3000)
+checked quick-dribble "$code" $(($(now_ms) - start)) 5000 20000
 
 # Silence: the stall time ends it, long before the job's deadline.
 start_server silent

@@ -75,13 +75,20 @@ class Exchange {
   bool gave_up() const { return gave_up_; }
 
  private:
-  static int on_silence(http_t*, void* self) { return static_cast<Exchange*>(self)->go_on(); }
+  static int on_silence(http_t* http, void* self) {
+    return static_cast<Exchange*>(self)->go_on(httpGetActivity(http));
+  }
 
-  int go_on() {
+  int go_on(time_t activity) {
     const Clock::time_point now = Clock::now();
     // Calls one slice apart are one silence; a longer gap means the server
-    // spoke in between.
-    if (!silent_since_ || now - last_call_ > 2 * kSilenceSlice) silent_since_ = now - kSilenceSlice;
+    // spoke in between. Bytes that come closer together than the slices
+    // leave no such gap, so the connection's last activity, which the
+    // library keeps in whole seconds, counts too: a server that keeps
+    // speaking is never silent for much more than a second.
+    const bool spoke = activity != last_activity_ || now - last_call_ > 2 * kSilenceSlice;
+    last_activity_ = activity;
+    if (!silent_since_ || spoke) silent_since_ = now - kSilenceSlice;
     const bool keep = wait_.keep_waiting();
     last_call_ = Clock::now();
     if (!keep || now >= end_ || now - *silent_since_ >= stall_) {
@@ -96,6 +103,7 @@ class Exchange {
   WaitHook& wait_;
   std::optional<Clock::time_point> silent_since_;
   Clock::time_point last_call_{};
+  time_t last_activity_ = 0;
   bool gave_up_ = false;
 };
 
