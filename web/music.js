@@ -7,6 +7,18 @@
 // is suspended while nothing plays (after a stop, or once the program has
 // ended), while the tab is hidden and while the music is muted, and carries
 // on where it was when it is heard again.
+//
+// The soundfont comes in parts, each cut for some of the tunes, that
+// download one after the other: the title tune's first, so that it is heard
+// early, then the rest. Each part joins the synthesizer's stack of
+// soundfonts when a tune first needs it, while nothing sounds. Every part
+// holds the presets of the whole soundfont that its tunes play, and the
+// synthesizer finds for a tune, in any stack of parts that holds the tune's
+// own, the presets it would find in the whole soundfont (the same preset,
+// with the same samples, may stand in several parts: the first part that has
+// it gives it). A tune whose part is not in yet waits for it, and plays when
+// it is in, unless a line has come meanwhile: a stop or another start then
+// takes its place, as its end state would on the desktop.
 'use strict';
 
 // eslint-disable-next-line no-unused-vars
@@ -70,16 +82,27 @@ class CorvaletMusic extends EventTarget {
     return command.stop || command.start !== null ? command : null;
   }
 
-  // folder: the music's folder; soundfont: the soundfont's path in the page;
-  // mayLoad: a promise after which the music may download (it comes after
-  // the program's own files); keep(path, headers, bytes): takes a copy of
-  // each file fetched while no service worker had the page, to keep it.
-  constructor(folder, { soundfont, mayLoad = Promise.resolve(), keep = () => {} }) {
+  // folder: the music's folder; soundfonts: the parts of the soundfont in the
+  // order they download, each {name, tunes}: its path in the page and the
+  // tunes it is cut for; mayLoad: a promise after which the music may
+  // download (it comes after the program's own files); keep(path, headers,
+  // bytes): takes a copy of each file fetched while no service worker had
+  // the page, to keep it.
+  constructor(folder, { soundfonts, mayLoad = Promise.resolve(), keep = () => {} }) {
     super();
     this.folder = folder;
-    this.soundfont = soundfont;
+    this.soundfonts = soundfonts.map(({ name, tunes }) => ({
+      name,
+      tunes,
+      bytes: null, // a promise of its bytes, once asked for
+      inSynth: false,
+    }));
     this.keep = keep;
     this.lines = []; // every line received, in order
+    this.starts = []; // every tune started, in order: {tune, soundfonts: the parts in the synthesizer}
+    this.waiting = null; // the tune a start waits to play, for its files
+    this.latest = 0; // the number of the last line received
+    this.newerLine = null; // called when a line comes after the start that waits
     this.context = null;
     this.synth = null;
     this.analyser = null;
@@ -92,8 +115,14 @@ class CorvaletMusic extends EventTarget {
     this.unlocking = null; // waits for a gesture that lets sound begin
     this.mutedNow = CorvaletMusic.remembered();
     this.mayLoad = mayLoad;
-    this.ready = mayLoad.then(() => this.load());
+    this.player = mayLoad.then(() => this.loadPlayer()); // the synthesizer, without a soundfont
+    this.ready = this.player.then((synth) => this.loadFirst(synth)); // and the first part of the soundfont
     this.ready.catch((error) => this.fail(error, true));
+    // The rest of the music, once the title's is in.
+    this.ready.then(
+      () => this.soundfonts.forEach((_, i) => this.soundfontBytes(i).catch(() => {})),
+      () => {},
+    );
     document.addEventListener('visibilitychange', () => this.update());
   }
 
@@ -146,9 +175,12 @@ class CorvaletMusic extends EventTarget {
 
   carryOut(command, onError) {
     this.pending += 1;
+    this.latest += 1;
+    const order = this.latest;
+    if (this.newerLine) this.newerLine();
     this.update();
     this.work = this.work
-      .then(() => this.run(command))
+      .then(() => this.run(command, order))
       .catch(onError)
       .finally(() => {
         this.pending -= 1;
@@ -181,7 +213,7 @@ class CorvaletMusic extends EventTarget {
 
   // The synthesizer and its worklet first; the soundfont, the big download,
   // only once they are there.
-  async load() {
+  async loadPlayer() {
     const folder = this.folder;
     this.context = new AudioContext();
     this.update();
@@ -199,32 +231,90 @@ class CorvaletMusic extends EventTarget {
     node.connect(this.analyser);
     node.connect(this.context.destination);
     await synth.callFunction('corvaletKeepStateAtLoop', null);
-    await synth.loadSFont(await this.fetchBytes(this.soundfont));
+    return synth;
+  }
+
+  async loadFirst(synth) {
+    await this.loadSoundfont(synth, 0, await this.soundfontBytes(0));
     this.synth = synth;
   }
 
-  async run(command) {
-    // The tune downloads beside the soundfont.
-    const tune = command.start !== null ? this.tune(command.start) : null;
+  // The line numbered `order`.
+  async run(command, order) {
+    if (command.start === null) {
+      await this.stop();
+      return;
+    }
+    this.waiting = command.start;
+    try {
+      await this.start(command.start, order);
+    } finally {
+      this.waiting = null;
+      this.newerLine = null;
+    }
+  }
+
+  async stop() {
     await this.ready;
     const synth = this.synth;
     if (!synth) return;
-    if (command.stop || command.start !== null) {
-      // The desktop ends the player process: the tune and its echo stop.
-      synth.stopPlayer();
-      synth.midiAllSoundsOff();
-      this.playing = null;
-    }
-    if (command.start === null) return;
-    const bytes = await tune;
+    // The desktop ends the player process: the tune and its echo stop.
+    synth.stopPlayer();
+    synth.midiAllSoundsOff();
+    this.playing = null;
+  }
+
+  async start(n, order) {
+    // The tune downloads beside the soundfont.
+    const tune = this.tune(n);
+    const part = this.soundfonts.findIndex((soundfont) => soundfont.tunes.includes(n));
+    if (part < 0) throw new Error(`no soundfont is cut for tune ${n}`);
+    const soundfont = this.soundfontBytes(part);
+    await this.stop();
+    const synth = this.synth;
+    if (!synth || order !== this.latest) return;
+    // The tune and its soundfont, unless a line comes first.
+    const newer = new Promise((resolve) => (this.newerLine = resolve));
+    const files = await Promise.race([Promise.all([tune, soundfont]), newer.then(() => null)]);
+    if (files === null || order !== this.latest) return;
+    if (!this.soundfonts[part].inSynth) await this.loadSoundfont(synth, part, files[1]);
     // A fresh player for each tune, on a synthesizer reset as a new player
     // process would find it; within the tune the loop keeps its state.
     await synth.resetPlayer();
     synth.midiSystemReset();
-    await synth.addSMFDataToPlayer(bytes);
+    await synth.addSMFDataToPlayer(files[0]);
     synth.setPlayerLoop(-1);
     await synth.playPlayer();
-    this.playing = command.start;
+    this.playing = n;
+    this.starts.push({
+      tune: n,
+      soundfonts: this.soundfonts.filter((s) => s.inSynth).map((s) => s.name),
+    });
+  }
+
+  // Onto the synthesizer's stack, while nothing sounds: the worklet makes
+  // no sound while it reads a soundfont.
+  async loadSoundfont(synth, part, bytes) {
+    await synth.loadSFont(bytes);
+    this.soundfonts[part].inSynth = true;
+  }
+
+  // The bytes of part `part` of the soundfont: the first downloads once the
+  // player is in, each of the others once the first part is in the
+  // synthesizer and the one before it has downloaded. A download that
+  // failed is tried again when the part is next asked for.
+  soundfontBytes(part) {
+    const soundfont = this.soundfonts[part];
+    if (!soundfont.bytes) {
+      const before =
+        part === 0 ? this.player : this.ready.then(() => this.soundfontBytes(part - 1).catch(() => {}));
+      const bytes = before.then(() => this.fetchBytes(soundfont.name));
+      bytes.catch(() => {
+        if (soundfont.bytes === bytes) soundfont.bytes = null;
+      });
+      soundfont.bytes = bytes;
+    }
+    return soundfont.bytes;
   }
 
   tune(n) {

@@ -27,7 +27,7 @@
   const music =
     wantsMusic && CorvaletMusic.supported()
       ? new CorvaletMusic('music/', {
-          soundfont: CORVALET_BUILD.soundfont,
+          soundfonts: CORVALET_BUILD.soundfonts,
           mayLoad: corvaletLoader.musicMayLoad,
           keep: corvaletLoader.keep,
         })

@@ -5,16 +5,31 @@
 # service worker that keeps exactly these files for offline use; then a gzip
 # copy beside each file worth compressing, for servers that send those.
 #
-#   cmake -DPAGE=FOLDER -DSOUNDFONT=NAME -DTEMPLATES=WEB_SOURCE -P page_build.cmake
+#   cmake -DPAGE=FOLDER -DSOUNDFONTS=NAME=TUNES;... -DTEMPLATES=WEB_SOURCE -P page_build.cmake
 #
-# SOUNDFONT is the soundfont's name in the folder (music/....sf2).
-foreach(needed PAGE SOUNDFONT TEMPLATES)
+# SOUNDFONTS: the soundfonts in the order the page loads them, each as its
+# name in the folder (music/....sf2), "=" and the tunes it is cut for, with
+# commas between them (music/corvalet-gm-01.sf2=1;music/....sf2=2,3,...).
+foreach(needed PAGE SOUNDFONTS TEMPLATES)
   if(NOT DEFINED ${needed})
     message(FATAL_ERROR "page_build.cmake needs -D${needed}=...")
   endif()
 endforeach()
-if(NOT EXISTS ${PAGE}/${SOUNDFONT})
-  message(FATAL_ERROR "the page has no soundfont ${SOUNDFONT}")
+set(soundfonts "")
+foreach(soundfont ${SOUNDFONTS})
+  if(NOT soundfont MATCHES "^([^=\"\\]+\\.sf2)=([0-9]+(,[0-9]+)*)$")
+    message(FATAL_ERROR "a soundfont of -DSOUNDFONTS is not NAME.sf2=TUNE,...: ${soundfont}")
+  endif()
+  if(NOT EXISTS ${PAGE}/${CMAKE_MATCH_1})
+    message(FATAL_ERROR "the page has no soundfont ${CMAKE_MATCH_1}")
+  endif()
+  if(soundfonts)
+    string(APPEND soundfonts ",\n")
+  endif()
+  string(APPEND soundfonts "    { \"name\": \"${CMAKE_MATCH_1}\", \"tunes\": [${CMAKE_MATCH_2}] }")
+endforeach()
+if(NOT soundfonts)
+  message(FATAL_ERROR "-DSOUNDFONTS names no soundfont")
 endif()
 
 file(GLOB_RECURSE names LIST_DIRECTORIES false RELATIVE ${PAGE} ${PAGE}/*)
@@ -46,7 +61,8 @@ foreach(name ${names})
 endforeach()
 string(SHA256 id "${summary}")
 string(SUBSTRING ${id} 0 16 id)
-set(BUILD_TABLE "{\n  \"id\": \"${id}\",\n  \"soundfont\": \"${SOUNDFONT}\",\n  \"files\": {\n${files}\n  }\n}")
+set(BUILD_TABLE
+    "{\n  \"id\": \"${id}\",\n  \"soundfonts\": [\n${soundfonts}\n  ],\n  \"files\": {\n${files}\n  }\n}")
 configure_file(${TEMPLATES}/build.js.in ${PAGE}/build.js @ONLY)
 configure_file(${TEMPLATES}/service_worker.js.in ${PAGE}/sw.js @ONLY)
 

@@ -2,9 +2,10 @@
 // The page's soundfont is cut from the whole one by tools/sf2cut. Every tune,
 // and small tunes that make the synthesizer fall back to another preset, must
 // sound sample for sample the same with the cut as with the whole soundfont,
-// through the desktop's own synthesizer and sound settings; the cut must be
-// smaller; and a broken soundfont or tune must be refused with a message,
-// leaving no file behind.
+// through the desktop's own synthesizer and sound settings; so must every
+// tune with the parts the page cuts the soundfont into, stacked as the page
+// has them when the tune starts; the cut must be smaller; and a broken
+// soundfont or tune must be refused with a message, leaving no file behind.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,9 +86,31 @@ std::vector<fs::path> all_tunes() {
   return tunes;
 }
 
+// The tunes of each part of the page's soundfont, in the order the page
+// loads the parts (cmake/page_soundfonts.cmake: "01 02-13").
+std::vector<std::vector<int>> page_parts() {
+  std::vector<std::vector<int>> parts;
+  std::istringstream groups(CORVALET_PAGE_SOUNDFONT_GROUPS);
+  const std::regex group("([0-9]{2})(-([0-9]{2}))?");
+  for (std::string word; groups >> word;) {
+    std::smatch match;
+    if (!std::regex_match(word, match, group)) {
+      ADD_FAILURE() << "a soundfont group that is not NN or NN-NN: " << word;
+      continue;
+    }
+    const int first = std::stoi(match[1]);
+    const int last = match[3].matched ? std::stoi(match[3]) : first;
+    std::vector<int> tunes;
+    for (int tune = first; tune <= last; ++tune) tunes.push_back(tune);
+    parts.push_back(tunes);
+  }
+  return parts;
+}
+
 // The tune played once with the player's sound settings, and a tail after
-// it, as interleaved stereo floats: no dither, nothing random.
-std::vector<float> render(const fs::path& tune, const fs::path& soundfont) {
+// it, as interleaved stereo floats: no dither, nothing random. The
+// soundfonts are loaded in their order, each onto the synthesizer's stack.
+std::vector<float> render(const fs::path& tune, const std::vector<fs::path>& soundfonts) {
   music::FluidSettings settings = music::make_tune_settings();
   if (settings) {
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
@@ -93,9 +118,16 @@ std::vector<float> render(const fs::path& tune, const fs::path& soundfont) {
   }
   music::TuneSynth synth;
   std::string error;
-  if (!music::load_tune(synth, std::move(settings), tune, soundfont, 1, error)) {
+  if (soundfonts.empty() ||
+      !music::load_tune(synth, std::move(settings), tune, soundfonts.front(), 1, error)) {
     ADD_FAILURE() << error;
     return {};
+  }
+  for (std::size_t i = 1; i < soundfonts.size(); ++i) {
+    if (fluid_synth_sfload(synth.synth.get(), soundfonts[i].c_str(), 1) == FLUID_FAILED) {
+      ADD_FAILURE() << "cannot load " << soundfonts[i];
+      return {};
+    }
   }
   if (fluid_player_play(synth.player.get()) != FLUID_OK) {
     ADD_FAILURE() << "cannot play " << tune;
@@ -111,6 +143,10 @@ std::vector<float> render(const fs::path& tune, const fs::path& soundfont) {
     if (!playing) tail += kBlockFrames;
   }
   return out;
+}
+
+std::vector<float> render(const fs::path& tune, const fs::path& soundfont) {
+  return render(tune, std::vector<fs::path>{soundfont});
 }
 
 float peak(const std::vector<float>& samples) {
@@ -150,6 +186,24 @@ class SoundfontCutTest : public ::testing::Test {
     return cut;
   }
 
+  // The page's parts of the soundfont, cut as its build cuts them, in their
+  // order; made once for the tests of a suite.
+  static std::vector<fs::path> page_cuts() {
+    const auto parts = page_parts();
+    std::vector<fs::path> cuts;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+      const fs::path cut = work_ / ("page-part-" + std::to_string(part) + ".sf2");
+      if (!fs::exists(cut)) {
+        std::vector<fs::path> tunes;
+        for (const int tune : parts[part]) tunes.push_back(kTunes / music::tune_file_name(tune));
+        const CutRun run = run_cut(whole_soundfont(), cut, tunes);
+        EXPECT_EQ(run.exit_code, 0) << run.errors;
+      }
+      cuts.push_back(cut);
+    }
+    return cuts;
+  }
+
   static fs::path work() { return work_; }
 
  private:
@@ -186,6 +240,58 @@ TEST_P(TuneWithCutSoundfont, SoundsTheSameAsWithTheWholeSoundfont) {
 
 INSTANTIATE_TEST_SUITE_P(AllTunes, TuneWithCutSoundfont, ::testing::Range(1, music::kTuneCount + 1),
                          [](const auto& param_info) {
+                           return "tune" + std::to_string(param_info.param);
+                         });
+
+// Every tune is in one part of the page's soundfont, and none in two.
+TEST(PageSoundfont, HasEachTuneInOnePart) {
+  std::vector<int> seen(music::kTuneCount + 1, 0);
+  for (const auto& part : page_parts()) {
+    for (const int tune : part) {
+      ASSERT_TRUE(tune >= 1 && tune <= music::kTuneCount) << "no tune " << tune;
+      ++seen[tune];
+    }
+  }
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    EXPECT_EQ(seen[tune], 1) << "tune " << tune << " is in " << seen[tune] << " parts";
+  }
+}
+
+// The page loads the first part at once and every other part when one of
+// its tunes first starts, each onto the synthesizer's stack, so when a tune
+// starts the stack holds the first part, the parts of the tunes started
+// before it and its own, in the order they came. Each tune sounds as with
+// the whole soundfont with the fewest the page can have then (the first
+// part and its own) and with the most (every part, in the page's order).
+class TuneWithPageSoundfonts : public SoundfontCutTest,
+                               public ::testing::WithParamInterface<int> {};
+
+TEST_P(TuneWithPageSoundfonts, SoundsTheSameAsWithTheWholeSoundfont) {
+  const int number = GetParam();
+  const fs::path tune = kTunes / music::tune_file_name(number);
+  const auto parts = page_parts();
+  const auto cuts = page_cuts();
+  ASSERT_EQ(parts.size(), cuts.size());
+  const auto own = std::find_if(parts.begin(), parts.end(), [&](const std::vector<int>& tunes) {
+    return std::find(tunes.begin(), tunes.end(), number) != tunes.end();
+  });
+  ASSERT_NE(own, parts.end()) << "no part of the page's soundfont has tune " << number;
+  std::vector<fs::path> fewest{cuts.front()};
+  if (own != parts.begin()) fewest.push_back(cuts[own - parts.begin()]);
+  std::vector<std::vector<fs::path>> stacks{fewest};
+  if (fewest != cuts) stacks.push_back(cuts);
+  const auto whole = render(tune, whole_soundfont());
+  EXPECT_GT(peak(whole), kAudible);
+  for (const auto& stack : stacks) {
+    std::string names;
+    for (const auto& cut : stack) names += " " + cut.filename().string();
+    SCOPED_TRACE("stacked:" + names);
+    expect_same_sound(whole, render(tune, stack));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTunes, TuneWithPageSoundfonts,
+                         ::testing::Range(1, music::kTuneCount + 1), [](const auto& param_info) {
                            return "tune" + std::to_string(param_info.param);
                          });
 

@@ -6,7 +6,9 @@
 //     starts and the title tune sounds, from the service worker's cache, under
 //     the server's strict Content-Security-Policy, whether the worker took the
 //     page before the music downloaded or after; the music came only after
-//     the program's files;
+//     the program's files, the title tune's soundfont before the others';
+//   - a tune asked for before its soundfont is in waits for it, silent, and
+//     starts once it is in, unless a stop or another start comes meanwhile;
 //   - a new build: the next visit runs it, its cache replaces the old one,
 //     and only the files that changed are downloaded again;
 //   - a click or a key on the start cover before the page's script has
@@ -129,7 +131,7 @@ const workers = [
 ];
 
 async function offline(browser, reference, worker) {
-  const { soundfont } = table(pageFolder);
+  const { soundfonts } = table(pageFolder);
   const server = await serve(pageFolder, {
     headers: { 'Content-Security-Policy': POLICY },
     delayMs: worker.delayMs,
@@ -163,9 +165,33 @@ async function offline(browser, reference, worker) {
       'the music downloads after the program files',
       music.map((f) => `${f.name} at ${(f.startedAt - programDone).toFixed(0)} ms`).join(', '),
     );
+    // The soundfont's parts one after the other, in their order, the title
+    // tune's first; the title tune played with its own alone.
+    const parts = await eventually(() => {
+      const sentParts = soundfonts.map(({ name }) => server.sent.find((f) => f.name === `/${name}`));
+      return Promise.resolve(sentParts.every((f) => f && f.finishedAt !== null) && sentParts);
+    });
+    check(
+      parts && parts.every((f, i) => i === 0 || f.startedAt >= parts[i - 1].finishedAt),
+      "the soundfont's parts download one after the other, the title tune's first",
+      JSON.stringify(parts || server.sent.map((f) => f.name)),
+    );
+    const starts = await page.evaluate(() => window.corvalet.music.starts);
+    check(
+      JSON.stringify(starts[0]) === JSON.stringify({ tune: 1, soundfonts: [soundfonts[0].name] }),
+      "the title tune plays with the title tune's soundfont alone",
+      JSON.stringify(starts),
+    );
 
     const id = await page.evaluate(() => window.CORVALET_BUILD.id);
-    const needed = ['/', '/index.html', '/build.js', '/corvalet.data', `/${soundfont}`, '/music/tunes/tune01.mid'];
+    const needed = [
+      '/',
+      '/index.html',
+      '/build.js',
+      '/corvalet.data',
+      ...soundfonts.map(({ name }) => `/${name}`),
+      '/music/tunes/tune01.mid',
+    ];
     const cache = await eventually(async () => {
       const now = await kept(page);
       return needed.filter((name) => name !== '/').every((name) => now.names.includes(name)) && now;
@@ -227,7 +253,7 @@ async function newBuild(browser, reference, work) {
     fs.appendFileSync(path.join(folder, 'page.css'), `\n${mark}\n`);
     execFileSync('cmake', [
       `-DPAGE=${folder}`,
-      `-DSOUNDFONT=${old.soundfont}`,
+      `-DSOUNDFONTS=${old.soundfonts.map(({ name, tunes }) => `${name}=${tunes.join(',')}`).join(';')}`,
       `-DTEMPLATES=${path.join(source, 'web')}`,
       '-P',
       path.join(source, 'web/page_build.cmake'),
@@ -397,6 +423,69 @@ async function musicManners(browser, reference) {
   }
 }
 
+// The other tunes' soundfont held back by the server: the title tune plays
+// without it; a tune that needs it waits, silent, and plays once it is in,
+// with it in the synthesizer; a stop or another start meanwhile takes the
+// waiting tune's place, as the last line's end state would on the desktop.
+async function lateSoundfont(browser, reference) {
+  const { soundfonts } = table(pageFolder);
+  const later = soundfonts.find(({ tunes }) => tunes.includes(5) && tunes.includes(6));
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  const server = await serve(pageFolder, { hold: (name) => (name === `/${later.name}` ? held : null) });
+  const context = await browser.createBrowserContext();
+  const what = "before the other tunes' soundfont is in";
+  try {
+    const page = await context.newPage();
+    await page.goto(server.url + MUSIC);
+    await page.keyboard.press('x');
+    await startsAtNotice(page, reference, what);
+    await sounds(page, 1, `${what}, the title`);
+    const lines = async (...texts) => {
+      for (const text of texts) await page.evaluate((line) => window.corvalet.music.commandLine(line), text);
+    };
+    const waits = async (tune, doing) => {
+      const state = await eventually(() =>
+        page.evaluate(() => {
+          const music = window.corvalet.music;
+          return { waiting: music.waiting, playing: music.playing, level: music.level() };
+        }).then((now) => now.waiting === tune && now.playing === null && now.level < AUDIBLE && now),
+      );
+      check(!!state, `${what}, ${doing}: ${tune === null ? 'nothing plays or waits' : `tune ${tune} waits, silent`}`,
+        JSON.stringify(await musicState(page)));
+    };
+
+    await lines('MUSIC /Q /STOP', 'MUSIC /Q /START:5');
+    await waits(5, 'a start');
+    await lines('MUSIC /Q /STOP');
+    await waits(null, 'a stop after it');
+    await lines('MUSIC /Q /START:1');
+    await sounds(page, 1, `${what}, the title tune again`);
+    await lines('MUSIC /Q /STOP', 'MUSIC /Q /START:6', 'MUSIC /Q /START:5');
+    await waits(5, 'two starts');
+    const before = await page.evaluate(() => window.corvalet.music.starts.map((s) => s.tune));
+    check(JSON.stringify(before) === '[1,1]', `${what}: no tune that waits has started`, JSON.stringify(before));
+
+    release();
+    await sounds(page, 5, `${what}, once it is in`);
+    const starts = await page.evaluate(() => window.corvalet.music.starts);
+    const expected = [
+      { tune: 1, soundfonts: [soundfonts[0].name] },
+      { tune: 1, soundfonts: [soundfonts[0].name] },
+      { tune: 5, soundfonts: [soundfonts[0].name, later.name] },
+    ];
+    check(
+      JSON.stringify(starts) === JSON.stringify(expected),
+      `${what}: the last start plays once its soundfont is in the synthesizer, the others never`,
+      JSON.stringify(starts),
+    );
+  } finally {
+    release();
+    await context.close();
+    await server.close();
+  }
+}
+
 async function noMusic(browser, reference, kind) {
   const player = '/music/libfluidsynth-2.3.0.js';
   const server = await serve(pageFolder, { refuse: (name) => kind === 'player fails' && name === player });
@@ -412,9 +501,13 @@ async function noMusic(browser, reference, kind) {
     const note = await eventually(() => page.$eval('#note', (n) => !n.hidden && n.textContent));
     check(note === expected, `${what}: the page says so`, String(note));
     check(await page.$eval('#mute', (b) => b.hidden), `${what}: no mute button`);
-    const { soundfont } = table(pageFolder);
+    const { soundfonts } = table(pageFolder);
     await sleep(500);
-    check(!server.requests.includes(`/${soundfont}`), `${what}: the soundfont is not downloaded`, server.requests.join(' '));
+    check(
+      !soundfonts.some(({ name }) => server.requests.includes(`/${name}`)),
+      `${what}: the soundfont is not downloaded`,
+      server.requests.join(' '),
+    );
     if (kind === 'no worklet') {
       check(!server.requests.some((name) => name.startsWith('/music/')), `${what}: nothing of the music is downloaded`);
     }
@@ -438,6 +531,7 @@ async function main() {
     await newBuild(browser, reference, work);
     for (const gesture of early) await earlyStart(browser, reference, gesture);
     await musicManners(browser, reference);
+    await lateSoundfont(browser, reference);
     for (const kind of ['no worklet', 'player fails']) await noMusic(browser, reference, kind);
   } finally {
     await close();

@@ -23,19 +23,23 @@ const TYPES = {
 // finishedAt} (times from performance.now()). A 304 sends no file.
 // options.refuse(name): true for a path to answer with 404, as a server
 // that lacks the file; options.delayMs(name): how long to hold the answer,
-// as a slow link would; options.headers: more headers for every file.
+// as a slow link would; options.hold(name): a promise to hold the answer
+// until, or null; options.headers: more headers for every file.
 export function serve(folder, options = {}) {
   const refuse = options.refuse || (() => false);
   const extraHeaders = options.headers || {};
   const delayMs = options.delayMs || (() => 0);
+  const hold = options.hold || (() => null);
   const root = path.resolve(folder);
   const requests = [];
   const sent = [];
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const wait = delayMs(name);
-    if (wait > 0) setTimeout(() => answer(request, response), wait);
-    else answer(request, response);
+    const held = hold(name);
+    const go = () => (wait > 0 ? setTimeout(() => answer(request, response), wait) : answer(request, response));
+    if (held) held.then(go);
+    else go();
   });
   function answer(request, response) {
     const startedAt = performance.now();
