@@ -6,9 +6,9 @@
 //   without music;
 //   on a slow link (1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips,
 //   for the page and its service worker alike), a first visit: the title
-//   screen and the first sound of music, counted from the navigation, for a
-//   user who presses a key as soon as the start cover shows (and again every
-//   half second until the page takes it);
+//   screen, the first sound of music and the whole of the soundfont in,
+//   counted from the navigation, for a user who presses a key as soon as the
+//   start cover shows (and again every half second until the page takes it);
 //   CPU while music plays, in a hidden tab, and after the program has ended
 //   with its music on, beside an empty page.
 //
@@ -38,6 +38,18 @@ const SLOW = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uplo
 const SLOW_TRIES = Math.min(tries, 3);
 // The music's level that counts as sound.
 const AUDIBLE = 0.001;
+
+// When the page has the whole of its soundfont (in however many parts its
+// build has it), in ms from the navigation, or null before.
+const soundfontInAt = (page) =>
+  page.evaluate(() => {
+    const build = window.CORVALET_BUILD;
+    const parts = build.soundfonts ? build.soundfonts.length : 1;
+    const done = performance
+      .getEntriesByType('resource')
+      .filter((entry) => new URL(entry.name).pathname.endsWith('.sf2') && entry.responseEnd > 0);
+    return done.length >= parts ? Math.max(...done.map((entry) => entry.responseEnd)) : null;
+  });
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -184,12 +196,14 @@ async function slowVisit(browser, url, music) {
     await page.waitForFunction(() => window.corvalet && window.corvalet.firstPictureAt !== null, wait);
     const title = await page.evaluate(() => window.corvalet.firstPictureAt);
     let sound = null;
+    let soundfont = null;
     if (music) {
       await page.waitForFunction(() => window.corvaletFirstSoundAt !== undefined, wait);
       sound = await page.evaluate(() => window.corvaletFirstSoundAt);
+      while ((soundfont = await soundfontInAt(page)) === null) await sleep(50);
     }
     await navigation;
-    return { title, sound };
+    return { title, sound, soundfont };
   } finally {
     slowContexts.delete(context.id);
     await context.close();
@@ -276,23 +290,31 @@ async function main() {
     row(`CPU, an empty page ${CPU_SECONDS} s`, `${empty.toFixed(2)} %`, '', ratio(waiting, empty));
 
     // Downloads: what a visit fetches up to the notice page, and with music
-    // until the title tune sounds; as raw files, gzip-compressed, and as the
-    // server sent them (compressed where the folder has a file's gzip copy).
-    const sizes = async (url, music) => {
+    // what the title tune needs to sound (the first part of the soundfont,
+    // where the build has it in parts: on this fast link the others come
+    // before the sound is seen) and the whole soundfont; as raw files,
+    // gzip-compressed, and as the server sent them (compressed where the
+    // folder has a file's gzip copy).
+    const buildText = fs.readFileSync(path.join(pageFolder, 'build.js'), 'utf8');
+    const build = JSON.parse(buildText.slice(buildText.indexOf('{'), buildText.lastIndexOf('}') + 1));
+    const laterParts = (build.soundfonts || []).slice(1).map(({ name }) => `/${name}`);
+    const sizes = async (url, music, wholeSoundfont = false) => {
       const first = server.sent.length;
       const context = await browser.createBrowserContext();
       const visit = await context.newPage();
       await startAtNoticePage(visit, url);
       if (music) await visit.waitForFunction((level) => window.corvalet.music.level() > level, { timeout: 60000 }, AUDIBLE);
+      if (wholeSoundfont) while ((await soundfontInAt(visit)) === null) await sleep(50);
       await sleep(500);
       await context.close();
-      const files = server.sent.slice(first);
+      const files = server.sent.slice(first).filter((f) => wholeSoundfont || !laterParts.includes(f.name));
       const raw = files.reduce((sum, f) => sum + fs.statSync(f.file).size, 0);
       const packed = files.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(f.file), { level: 9 }).length, 0);
       const wire = files.reduce((sum, f) => sum + f.bytes, 0);
       return { raw, packed, wire };
     };
     const withMusic = await sizes(`${server.url}?clock=${CLOCK}&mouse=0`, true);
+    const allMusic = await sizes(`${server.url}?clock=${CLOCK}&mouse=0`, true, true);
     const withoutMusic = await sizes(quiet, false);
     const file = (name) => fs.statSync(name).size;
     const stripped = path.join(os.tmpdir(), `corvalet-bench-${process.pid}.bin`);
@@ -308,21 +330,25 @@ async function main() {
     const download = (d) => `${kib(d.raw)} (${kib(d.packed)} gzip, ${kib(d.wire)} sent)`;
     row('download without music', download(withoutMusic), `${kib(desktopQuiet)} program and pictures`, ratio(withoutMusic.raw, desktopQuiet));
     row('download with music, to the first sound', download(withMusic), `${kib(desktopMusic)} with tunes and soundfont`, ratio(withMusic.raw, desktopMusic));
+    row('download with music, the whole soundfont', download(allMusic), '', '');
 
     // A first visit on a slow link.
     const titles = { quiet: [], music: [] };
     const sounds = [];
+    const soundfonts = [];
     for (let i = 0; i < SLOW_TRIES; i++) {
       const quietVisit = await slowVisit(browser, quiet, false);
       titles.quiet.push(quietVisit.title);
       const musicVisit = await slowVisit(browser, `${server.url}?clock=${CLOCK}&mouse=0`, true);
       titles.music.push(musicVisit.title);
       sounds.push(musicVisit.sound);
+      soundfonts.push(musicVisit.soundfont);
     }
     const link = `${(SLOW.downloadThroughput * 8e-6).toFixed(1)} Mbit/s, ${SLOW.latency} ms`;
     row(`slow link (${link}): title, without music`, seconds(median(titles.quiet)), '', '');
     row(`slow link (${link}): title, with music`, seconds(median(titles.music)), '', '');
     row(`slow link (${link}): first sound`, seconds(median(sounds)), '', '');
+    row(`slow link (${link}): the whole soundfont in`, seconds(median(soundfonts)), '', '');
 
     // What the music costs: playing, in a tab that is hidden, and after the
     // program has ended with its music on; beside an empty page (above).

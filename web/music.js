@@ -10,15 +10,19 @@
 //
 // The soundfont comes in parts, each cut for some of the tunes, that
 // download one after the other: the title tune's first, so that it is heard
-// early, then the rest. Each part joins the synthesizer's stack of
-// soundfonts when a tune first needs it, while nothing sounds. Every part
-// holds the presets of the whole soundfont that its tunes play, and the
-// synthesizer finds for a tune, in any stack of parts that holds the tune's
-// own, the presets it would find in the whole soundfont (the same preset,
-// with the same samples, may stand in several parts: the first part that has
-// it gives it). A tune whose part is not in yet waits for it, and plays when
-// it is in, unless a line has come meanwhile: a stop or another start then
-// takes its place, as its end state would on the desktop.
+// early, then the rest. A part joins the synthesizer's stack of soundfonts
+// when a tune first needs it, while nothing sounds (reading a soundfont
+// holds up the worklet's sound for some milliseconds). The synthesizer takes
+// a preset from the top of the stack down, and where no soundfont has the
+// one asked for it falls back (on the drum channel to drum kit 0, elsewhere
+// to the same program in bank 0, then to program 0). Each part holds every preset its tunes reach in the whole
+// soundfont, fallbacks included, and only presets of the whole soundfont,
+// unchanged; so in any stack that holds a tune's part the synthesizer finds
+// for the tune the presets it would find in the whole soundfont, whichever
+// part it takes them from. A tune whose part is not in yet waits for it and
+// plays when it is in, unless a line comes meanwhile: a stop or another
+// start then takes its place, as the last line's end state would on the
+// desktop.
 'use strict';
 
 // eslint-disable-next-line no-unused-vars
