@@ -2,6 +2,7 @@
 #include "platform/printers/cups_printer.h"
 
 #include "platform/printers/queue_status.h"
+#include "platform/printers/socket_progress.h"
 
 #if defined(CORVALET_HAVE_CUPS)
 
@@ -76,19 +77,13 @@ class Exchange {
 
  private:
   static int on_silence(http_t* http, void* self) {
-    return static_cast<Exchange*>(self)->go_on(httpGetActivity(http));
+    return static_cast<Exchange*>(self)->go_on(*http);
   }
 
-  int go_on(time_t activity) {
+  int go_on(http_t& http) {
     const Clock::time_point now = Clock::now();
-    // Calls one slice apart are one silence; a longer gap means the server
-    // spoke in between. Bytes that come closer together than the slices
-    // leave no such gap, so the connection's last activity, which the
-    // library keeps in whole seconds, counts too: a server that keeps
-    // speaking is never silent for much more than a second.
-    const bool spoke = activity != last_activity_ || now - last_call_ > 2 * kSilenceSlice;
-    last_activity_ = activity;
-    if (!silent_since_ || spoke) silent_since_ = now - kSilenceSlice;
+    const bool moved = spoke(http, now);
+    if (!silent_since_ || moved) silent_since_ = now - kSilenceSlice;
     const bool keep = wait_.keep_waiting();
     last_call_ = Clock::now();
     if (!keep || now >= end_ || now - *silent_since_ >= stall_) {
@@ -98,11 +93,30 @@ class Exchange {
     return 1;
   }
 
+  // Whether the server sent or took anything since the last call. Over a
+  // network the kernel's count of the connection's bytes says so exactly.
+  // A local socket keeps no count: there, calls one slice apart are one
+  // silence and a longer gap means the server spoke in between, and the
+  // connection's last activity, which the library keeps in whole seconds
+  // and only at the end of each line it reads, counts too.
+  bool spoke(http_t& http, Clock::time_point now) {
+    if (const std::optional<std::uint64_t> progress = socket_progress(httpGetFd(&http))) {
+      const bool moved = progress != last_progress_;
+      last_progress_ = progress;
+      return moved;
+    }
+    const time_t activity = httpGetActivity(&http);
+    const bool moved = activity != last_activity_ || now - last_call_ > 2 * kSilenceSlice;
+    last_activity_ = activity;
+    return moved;
+  }
+
   Clock::time_point end_;
   std::chrono::milliseconds stall_;
   WaitHook& wait_;
   std::optional<Clock::time_point> silent_since_;
   Clock::time_point last_call_{};
+  std::optional<std::uint64_t> last_progress_;
   time_t last_activity_ = 0;
   bool gave_up_ = false;
 };
