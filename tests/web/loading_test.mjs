@@ -521,18 +521,35 @@ async function noMusic(browser, reference, kind) {
   }
 }
 
+// The parts of the test, each a run of its own when named on the command
+// line (page_loading.sh runs them side by side); all of them without a name.
+const parts = {
+  install: (browser) => installable(browser),
+  offline: async (browser, reference) => {
+    for (const worker of workers) await offline(browser, reference, worker);
+  },
+  'new-build': (browser, reference, work) => newBuild(browser, reference, work),
+  early: async (browser, reference) => {
+    for (const gesture of early) await earlyStart(browser, reference, gesture);
+  },
+  music: async (browser, reference) => {
+    await musicManners(browser, reference);
+    await lateSoundfont(browser, reference);
+  },
+  'no-music': async (browser, reference) => {
+    for (const kind of ['no worklet', 'player fails']) await noMusic(browser, reference, kind);
+  },
+};
+
 async function main() {
+  const named = process.argv.slice(3);
+  const unknown = named.filter((name) => !(name in parts));
+  if (unknown.length) throw new Error(`no part ${unknown.join(', ')} (the parts: ${Object.keys(parts).join(' ')})`);
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalet-loading-test-'));
   const reference = noticePage(work);
   const { browser, close } = await launch();
   try {
-    await installable(browser);
-    for (const worker of workers) await offline(browser, reference, worker);
-    await newBuild(browser, reference, work);
-    for (const gesture of early) await earlyStart(browser, reference, gesture);
-    await musicManners(browser, reference);
-    await lateSoundfont(browser, reference);
-    for (const kind of ['no worklet', 'player fails']) await noMusic(browser, reference, kind);
+    for (const name of named.length ? named : Object.keys(parts)) await parts[name](browser, reference, work);
   } finally {
     await close();
     fs.rmSync(work, { recursive: true, force: true });

@@ -5,7 +5,9 @@
 # their code page 437 places (a typed character ends an "any key" wait, and
 # an e acute is not the menu's E), dead keys and compose sequences give the
 # composed character, a character the code page lacks is dropped, Alt with the
-# keypad types a code, and the keypad follows Num Lock.
+# keypad types a code, and the keypad follows Num Lock. The cases run side by
+# side, each in a window of its own; without a case it runs them all in one.
+# test cases: german french compose keypad
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -67,57 +69,72 @@ ends_info_page() {
   shows main "$what did not end the information page"
 }
 
+# Each case types on the main menu, and leaves the program there.
+german() {
+  layout -layout de
+  ends_info_page "sharp s (German layout)" ssharp
+  ends_info_page "dead acute, e (German layout)" dead_acute e
+  keys dead_acute e
+  stays main "dead acute, e at the main menu was taken for E"
+  keys z
+  shows info "Z did not open the information page"
+  keys EuroSign
+  stays info "the euro sign, which code page 437 lacks, ended the information page"
+  keys x
+  shows main "x did not end the information page"
+}
+french() {
+  layout -layout fr
+  for key in eacute egrave ccedilla agrave; do
+    ends_info_page "$key (French layout)" "$key"
+  done
+  keys dead_circumflex e
+  stays main "dead circumflex, e at the main menu was taken for E"
+}
+compose() {
+  layout -layout us -option compose:ralt
+  ends_info_page "compose, o, slash" Multi_key o slash
+  keys Multi_key e apostrophe
+  stays main "compose, e, apostrophe at the main menu was taken for E"
+}
+keypad() {
+  layout -layout us
+  # Alt with 6 and 9 on the keypad types 69, the menu's E.
+  xdotool keydown Alt_L key --delay 30 KP_Right KP_Prior keyup Alt_L
+  shows spread_e "Alt with keypad 6 and 9 did not start spread E"
+  keys Escape
+  shows main "Esc did not lead back to the main menu"
+
+  # The keypad's 4 key: 4 with Num Lock on, else a cursor key, and so with Num
+  # Lock and Shift too. The number field of the card lookup shows the digits.
+  keys l
+  shows lookup "L did not open the card lookup"
+  keys KP_Left
+  stays lookup "keypad 4 with Num Lock off typed a digit"
+  keys Num_Lock KP_Left
+  shows lookup4 "keypad 4 with Num Lock on did not type 4"
+  keys BackSpace
+  shows lookup_erased "Backspace did not erase the 4"
+  keys shift+KP_Left
+  stays lookup_erased "keypad 4 with Num Lock and Shift typed a digit"
+  keys Num_Lock shift+KP_Left
+  stays lookup_erased "keypad 4 with Shift typed a digit"
+  keys 4
+  shows lookup4 "4 did not type 4"
+}
+
+cases=(german french compose keypad)
+if (($#)); then
+  [[ " ${cases[*]} " == *" $1 "* ]] || fail "no case $1 (the cases: ${cases[*]})"
+  cases=("$1")
+fi
 start_window_run
 shows notice "the window never showed the notice page"
-
+# A German a umlaut ends the notice page, a character beyond ASCII as any key.
 layout -layout de
 keys adiaeresis
 shows main "a umlaut on a German layout did not end the notice page"
-ends_info_page "sharp s (German layout)" ssharp
-ends_info_page "dead acute, e (German layout)" dead_acute e
-keys dead_acute e
-stays main "dead acute, e at the main menu was taken for E"
-keys z
-shows info "Z did not open the information page"
-keys EuroSign
-stays info "the euro sign, which code page 437 lacks, ended the information page"
-keys x
-shows main "x did not end the information page"
-
-layout -layout fr
-for key in eacute egrave ccedilla agrave; do
-  ends_info_page "$key (French layout)" "$key"
-done
-keys dead_circumflex e
-stays main "dead circumflex, e at the main menu was taken for E"
-
-layout -layout us -option compose:ralt
-ends_info_page "compose, o, slash" Multi_key o slash
-keys Multi_key e apostrophe
-stays main "compose, e, apostrophe at the main menu was taken for E"
-
-# Alt with 6 and 9 on the keypad types 69, the menu's E.
-xdotool keydown Alt_L key --delay 30 KP_Right KP_Prior keyup Alt_L
-shows spread_e "Alt with keypad 6 and 9 did not start spread E"
-keys Escape
-shows main "Esc did not lead back to the main menu"
-
-# The keypad's 4 key: 4 with Num Lock on, else a cursor key, and so with Num
-# Lock and Shift too. The number field of the card lookup shows the digits.
-keys l
-shows lookup "L did not open the card lookup"
-keys KP_Left
-stays lookup "keypad 4 with Num Lock off typed a digit"
-keys Num_Lock KP_Left
-shows lookup4 "keypad 4 with Num Lock on did not type 4"
-keys BackSpace
-shows lookup_erased "Backspace did not erase the 4"
-keys shift+KP_Left
-stays lookup_erased "keypad 4 with Num Lock and Shift typed a digit"
-keys Num_Lock shift+KP_Left
-stays lookup_erased "keypad 4 with Shift typed a digit"
-keys 4
-shows lookup4 "4 did not type 4"
+for name in "${cases[@]}"; do "$name"; done
 
 keys Escape q
 wait_for_exit "$program_pid"
