@@ -229,20 +229,6 @@ TEST_F(SoundfontCutTest, CutOfTheCutIsTheSameFile) {
   EXPECT_EQ(read_bytes(again), read_bytes(tunes_cut()));
 }
 
-class TuneWithCutSoundfont : public SoundfontCutTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(TuneWithCutSoundfont, SoundsTheSameAsWithTheWholeSoundfont) {
-  const fs::path tune = kTunes / music::tune_file_name(GetParam());
-  const auto whole = render(tune, whole_soundfont());
-  EXPECT_GT(peak(whole), kAudible);
-  expect_same_sound(whole, render(tune, tunes_cut()));
-}
-
-INSTANTIATE_TEST_SUITE_P(AllTunes, TuneWithCutSoundfont, ::testing::Range(1, music::kTuneCount + 1),
-                         [](const auto& param_info) {
-                           return "tune" + std::to_string(param_info.param);
-                         });
-
 // Every tune is in one part of the page's soundfont, and none in two.
 TEST(PageSoundfont, HasEachTuneInOnePart) {
   std::vector<int> seen(music::kTuneCount + 1, 0);
@@ -257,16 +243,17 @@ TEST(PageSoundfont, HasEachTuneInOnePart) {
   }
 }
 
-// The page loads the first part at once and every other part when one of
-// its tunes first starts, each onto the synthesizer's stack, so when a tune
-// starts the stack holds the first part, the parts of the tunes started
-// before it and its own, in the order they came. Each tune sounds as with
-// the whole soundfont with the fewest the page can have then (the first
-// part and its own) and with the most (every part, in the page's order).
-class TuneWithPageSoundfonts : public SoundfontCutTest,
-                               public ::testing::WithParamInterface<int> {};
+// Each tune sounds as with the whole soundfont with the cut for every tune,
+// and with the page's parts as the page stacks them. The page loads the
+// first part at once and every other part when one of its tunes first
+// starts, each onto the synthesizer's stack, so when a tune starts the stack
+// holds the first part, the parts of the tunes started before it and its
+// own, in the order they came: the tune is heard with the fewest the page
+// can have then (the first part and its own) and with the most (every part,
+// in the page's order). The whole soundfont's render is made once for all.
+class TuneWithCutSoundfonts : public SoundfontCutTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(TuneWithPageSoundfonts, SoundsTheSameAsWithTheWholeSoundfont) {
+TEST_P(TuneWithCutSoundfonts, SoundsTheSameAsWithTheWholeSoundfont) {
   const int number = GetParam();
   const fs::path tune = kTunes / music::tune_file_name(number);
   const auto parts = page_parts();
@@ -282,6 +269,10 @@ TEST_P(TuneWithPageSoundfonts, SoundsTheSameAsWithTheWholeSoundfont) {
   if (fewest != cuts) stacks.push_back(cuts);
   const auto whole = render(tune, whole_soundfont());
   EXPECT_GT(peak(whole), kAudible);
+  {
+    SCOPED_TRACE("the cut for every tune");
+    expect_same_sound(whole, render(tune, tunes_cut()));
+  }
   for (const auto& stack : stacks) {
     std::string names;
     for (const auto& cut : stack) names += " " + cut.filename().string();
@@ -290,7 +281,7 @@ TEST_P(TuneWithPageSoundfonts, SoundsTheSameAsWithTheWholeSoundfont) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTunes, TuneWithPageSoundfonts,
+INSTANTIATE_TEST_SUITE_P(AllTunes, TuneWithCutSoundfonts,
                          ::testing::Range(1, music::kTuneCount + 1), [](const auto& param_info) {
                            return "tune" + std::to_string(param_info.param);
                          });
