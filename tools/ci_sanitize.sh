@@ -9,9 +9,9 @@
 # With clang it builds the "fuzz" preset (build-fuzz/: sanitizers, coverage and
 # the fuzzers), else the "sanitize" preset (build-sanitize/).
 #
-# CORVALET_FUZZ_SECONDS (default 10) sets each fuzzer's run; the soak keeps
-# its CTest size (CORVALET_SOAK_ACTIONS for more). The window tests are not
-# run here (see below). Without clang the suite
+# CORVALET_FUZZ_SECONDS (default 10) sets each fuzzer's run;
+# CORVALET_SOAK_ACTIONS (default 30000 here) the soak's size. The window tests
+# are not run here (see below). Without clang the suite
 # still runs under the sanitizers with the compiler there is, and the
 # fuzzers are left out.
 set -euo pipefail
@@ -46,6 +46,13 @@ fi
 # program as a memory error does, and leaks count at every exit.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# The soak drives under a third of the normal run's actions here: the
+# sanitizers catch a bad access or a leak on the path where it happens, and
+# the random scripts reach every screen and printout within the first few
+# thousand actions; the normal run keeps the full size, which is what shows a
+# slow growth.
+export CORVALET_SOAK_ACTIONS="${CORVALET_SOAK_ACTIONS:-30000}"
 
 cd "$build"
 status=0

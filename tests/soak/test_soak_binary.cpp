@@ -183,7 +183,7 @@ struct Scripts {
     const char* budget_env = std::getenv("CORVALET_SOAK_ACTIONS");
     const std::size_t budget =
         budget_env && *budget_env ? std::strtoull(budget_env, nullptr, 10) : 100000;
-    long_lines = std::max<std::size_t>(20000, budget / 5);
+    long_lines = std::max<std::size_t>(6000, budget / 5);
     for (const int mode : {0, 1}) {
       // The script is held whole, so the short run's is padded with waits to
       // the long one's lines and bytes: what differs is what 3000 actions and
