@@ -12,7 +12,12 @@ started=()
 program_pid=
 window=
 
+# Only the test's own shell cleans up. A subshell it starts and soon kills
+# (a watchdog) can be hit by the signal before it has dropped the traps it
+# inherited, and would then run this too: stop the X server and remove the
+# folder under the test's feet.
 cleanup() {
+  ((BASHPID == $$)) || return 0
   local pid
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
   for pid in "${started[@]}"; do wait "$pid" 2>/dev/null; done
