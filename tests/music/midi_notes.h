@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace music_test {
 
@@ -26,9 +26,9 @@ struct Part {
 
 // The tracks that hold notes, in file order; empty when the file cannot be read.
 inline std::optional<std::vector<Part>> read_parts(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes =
+      corvalet::platform::read_whole_file(path.string(), std::size_t{1} << 24)
+          .value_or(std::vector<std::uint8_t>{});
   std::size_t at = 0;
   auto fixed = [&](int count) -> std::optional<std::uint32_t> {
     if (bytes.size() - at < static_cast<std::size_t>(count)) return std::nullopt;

@@ -18,7 +18,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -28,6 +27,7 @@
 #include "music/locations.h"
 #include "music/options.h"
 #include "music/tune_synth.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ fs::path whole_soundfont() {
 }
 
 std::vector<std::uint8_t> read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return corvalet::platform::read_whole_file(path.string(), std::size_t{1} << 30)
+      .value_or(std::vector<std::uint8_t>{});
 }
 
 void write_bytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace music_test {
 
@@ -22,9 +22,10 @@ struct Wav {
 };
 
 inline std::optional<Wav> read_wav(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
+  // A render of minutes of audio is tens of megabytes.
+  const auto read = corvalet::platform::read_whole_file(path.string(), std::size_t{1} << 30);
+  if (!read) return std::nullopt;
+  const std::vector<std::uint8_t>& bytes = *read;
   auto u32 = [&](std::size_t at) {
     std::uint32_t v = 0;
     std::memcpy(&v, bytes.data() + at, 4);
