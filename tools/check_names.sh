@@ -136,15 +136,19 @@ EOF
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
+# clang-tidy finds the tree's .clang-tidy from each file's folder, so the
+# system's headers, which have none, are not checked at all: given the file
+# on the command line it would check every name in them too, only to drop
+# the findings, and spend twice as long.
 printf '%s\n' "${in_build[@]}" |
-  xargs -r -P "$jobs" -n 4 clang-tidy-14 --quiet --config-file="$tidy_config" -p "$build" \
+  xargs -r -P "$jobs" -n 4 clang-tidy-14 --quiet -p "$build" \
     >>"$log" 2>&1 || status=1
 flags=(-std=c++20 -I"$root" -I"$root/src" -I"$root/tests")
 emscripten_include=/usr/share/emscripten/cache/sysroot/include
 [[ -d $emscripten_include ]] && flags+=(-idirafter "$emscripten_include")
 if ((${#others[@]})); then
   printf '%s\n' "${others[@]}" |
-    xargs -r -P "$jobs" -I{} clang-tidy-14 --quiet --config-file="$tidy_config" {} -- "${flags[@]}" \
+    xargs -r -P "$jobs" -I{} clang-tidy-14 --quiet {} -- "${flags[@]}" \
       >>"$log" 2>&1 || status=1
 fi
 # clang-tidy counts the warnings it kept quiet in system headers; the rest is findings.
