@@ -27,7 +27,7 @@ geometry() {
 # is not read. The window's edges beyond the frame must be black. Prints
 # "D of N pixels differ"; fails when the window is not the size given.
 sampled_differing() {
-  local reference=$1 want_size=$2 frame=$3 shot=$work/shot.png size
+  local reference=$1 want_size=$2 frame=$3 shot=$work/shot.miff size
   import -window "$window" "$shot" 2>/dev/null || return 1
   size=$(identify -format '%wx%h' "$shot")
   if [[ $size != "$want_size" ]]; then

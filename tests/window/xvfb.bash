@@ -77,8 +77,11 @@ start_window_run() {
 # Differing pixels between the window's content and the reference frame as it
 # should show there: scaled by the largest whole number that fits, centred on
 # black. Fails when the window is not the size given.
+# The pictures in between stay in ImageMagick's own format, which it reads
+# and writes without compressing, and the frame expected of a reference at a
+# size is made once: a test checks the window over and over.
 differing_pixels() {
-  local reference=$1 want_size=$2 shot=$work/shot.png size w h scale
+  local reference=$1 want_size=$2 shot=$work/shot.miff size w h scale expected
   import -window "$window" "$shot" 2>/dev/null || return 1
   size=$(identify -format '%wx%h' "$shot")
   if [[ $size != "$want_size" ]]; then
@@ -88,10 +91,12 @@ differing_pixels() {
   w=${size%x*} h=${size#*x}
   scale=$((w / 640 < h / 480 ? w / 640 : h / 480))
   ((scale >= 1)) || return 1
-  convert -size "$size" xc:black \( "$reference" -sample "$((scale * 100))%" \) \
-    -geometry "+$(((w - 640 * scale) / 2))+$(((h - 480 * scale) / 2))" -composite \
-    "$work/expected.png"
-  echo "$(compare -metric AE "$shot" "$work/expected.png" null: 2>&1 >/dev/null) pixels differ"
+  expected=$work/expected${reference//\//_}-$size.miff
+  if [[ ! $expected -nt $reference ]]; then
+    convert -size "$size" xc:black \( "$reference" -sample "$((scale * 100))%" \) \
+      -geometry "+$(((w - 640 * scale) / 2))+$(((h - 480 * scale) / 2))" -composite "$expected"
+  fi
+  echo "$(compare -metric AE "$shot" "$expected" null: 2>&1 >/dev/null) pixels differ"
 }
 
 # Waits until the window has the size (1280x960 unless given) and shows the
