@@ -13,7 +13,7 @@ case $what in
   *) echo "usage: tools/deps.sh [desktop]" >&2; exit 2 ;;
 esac
 packages=(
-  build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev
+  build-essential cmake ninja-build pkg-config zlib1g-dev libpng-dev libsdl2-dev
   console-data hershey-fonts-data
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
