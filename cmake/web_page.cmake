@@ -25,9 +25,19 @@ if(CORVALET_TESTS AND NOT CORVALET_SANITIZE)
     set(page_default ON)
   endif()
 endif()
-option(CORVALET_WEB_PAGE "Build the web page (emscripten) for the page's tests" ${page_default})
+# AUTO decides again at every configuration, so a build configured before
+# emscripten or the npm packages were installed (tools/run.sh installs only
+# what the desktop program needs) makes the page once they are.
+set(CORVALET_WEB_PAGE AUTO CACHE STRING
+  "Build the web page (emscripten) for the page's tests: AUTO (where the tests are built and emscripten and the page's npm packages are installed), ON or OFF")
+set_property(CACHE CORVALET_WEB_PAGE PROPERTY STRINGS AUTO ON OFF)
 set(CORVALET_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/web-page/page)
-if(NOT CORVALET_WEB_PAGE)
+if(CORVALET_WEB_PAGE STREQUAL "AUTO")
+  set(page_wanted ${page_default})
+else()
+  set(page_wanted ${CORVALET_WEB_PAGE})
+endif()
+if(NOT page_wanted)
   return()
 endif()
 
