@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,9 +20,9 @@
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "music/locations.h"
@@ -86,22 +87,37 @@ std::vector<fs::path> all_tunes() {
   return tunes;
 }
 
+// The first and last tune of a group "NN" or "NN-NN"; nothing for any other
+// word.
+std::optional<std::pair<int, int>> tune_group(const std::string& word) {
+  const auto number_at = [&](std::size_t at) -> std::optional<int> {
+    if (at + 2 > word.size() || !std::isdigit(static_cast<unsigned char>(word[at])) ||
+        !std::isdigit(static_cast<unsigned char>(word[at + 1]))) {
+      return std::nullopt;
+    }
+    return (word[at] - '0') * 10 + (word[at + 1] - '0');
+  };
+  const auto first = number_at(0);
+  if (!first) return std::nullopt;
+  if (word.size() == 2) return std::pair{*first, *first};
+  const auto last = number_at(3);
+  if (word.size() != 5 || word[2] != '-' || !last) return std::nullopt;
+  return std::pair{*first, *last};
+}
+
 // The tunes of each part of the page's soundfont, in the order the page
 // loads the parts (cmake/page_soundfonts.cmake: "01 02-13").
 std::vector<std::vector<int>> page_parts() {
   std::vector<std::vector<int>> parts;
   std::istringstream groups(CORVALET_PAGE_SOUNDFONT_GROUPS);
-  const std::regex group("([0-9]{2})(-([0-9]{2}))?");
   for (std::string word; groups >> word;) {
-    std::smatch match;
-    if (!std::regex_match(word, match, group)) {
+    const auto group = tune_group(word);
+    if (!group) {
       ADD_FAILURE() << "a soundfont group that is not NN or NN-NN: " << word;
       continue;
     }
-    const int first = std::stoi(match[1]);
-    const int last = match[3].matched ? std::stoi(match[3]) : first;
     std::vector<int> tunes;
-    for (int tune = first; tune <= last; ++tune) tunes.push_back(tune);
+    for (int tune = group->first; tune <= group->second; ++tune) tunes.push_back(tune);
     parts.push_back(tunes);
   }
   return parts;
