@@ -13,32 +13,16 @@
 #include <stdexcept>
 #include <vector>
 
-#include "catalogue/main_menu.h"
-#include "platform/frame_expand.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/surface.h"
-#include "screen/pictures.h"
-#include "screen/regions.h"
-#include "support/machine.h"
+#include "support/main_menu_frame.h"
 
 namespace corvalet {
 namespace {
 
 using platform::sdl::FrameScale;
 
-std::vector<std::uint32_t> main_menu_frame() {
-  testing::Machine machine{{.music = false}};
-  Program& program = machine.program();
-  machine.pc().gfx().init_mode();
-  screen::Startup_Mask(program);
-  screen::MaskMain(program, catalogue::main_bar());
-  screen::Lady(program);
-  screen::Deck1(program);
-  screen::Deck(program);
-  std::vector<std::uint32_t> frame(platform::kScreenWidth * platform::kScreenHeight);
-  platform::expand_frame(machine.pc().gfx(), frame.data(), platform::kScreenWidth);
-  return frame;
-}
+using testing::main_menu_frame;
 
 // A window's image: the format X and Wayland windows have.
 struct Target {

@@ -66,17 +66,27 @@ void main_menu_presented(benchmark::State& state) {
 }
 BENCHMARK(main_menu_presented);
 
-// A card turned over on the main bar: picture and panel drawn, then presented.
-void card_reveal_presented(benchmark::State& state) {
-  Machine m;
+// The main bar with card 13 upright, ready to be turned over.
+void main_bar_with_a_card(Machine& m) {
   screen::Startup_Mask(m.program);
   screen::MaskMain(m.program, catalogue::main_bar());
   m.program.state.CardNo = 13;
   m.program.state.Positive = 3;
+}
+
+// The card turned over: its picture and panel drawn.
+void turn_the_card(Machine& m) {
+  screen::EraseBoth(m.program);
+  deck::Display4(m.program);
+  deck::PicInt(m.program);
+}
+
+// A card turned over on the main bar: picture and panel drawn, then presented.
+void card_reveal_presented(benchmark::State& state) {
+  Machine m;
+  main_bar_with_a_card(m);
   for (auto _ : state) {
-    screen::EraseBoth(m.program);
-    deck::Display4(m.program);
-    deck::PicInt(m.program);
+    turn_the_card(m);
     m.pc.present_if_changed();
   }
 }
@@ -86,13 +96,8 @@ BENCHMARK(card_reveal_presented);
 // whose text changed adds to its presentation.
 void text_of_a_screen(benchmark::State& state) {
   Machine m;
-  screen::Startup_Mask(m.program);
-  screen::MaskMain(m.program, catalogue::main_bar());
-  m.program.state.CardNo = 13;
-  m.program.state.Positive = 3;
-  screen::EraseBoth(m.program);
-  deck::Display4(m.program);
-  deck::PicInt(m.program);
+  main_bar_with_a_card(m);
+  turn_the_card(m);
   for (auto _ : state) benchmark::DoNotOptimize(m.pc.gfx().text().lines());
 }
 BENCHMARK(text_of_a_screen);

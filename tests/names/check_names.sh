@@ -8,7 +8,8 @@
 set -uo pipefail
 source_dir="${CORVALET_SOURCE:-$(cd "$(dirname "$0")/../.." && pwd)}"
 check="$source_dir/tools/check_names.sh"
-fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=../support/common.bash
+source "$source_dir/tests/support/common.bash"
 
 out=$(bash "$check" --lists) || fail "the tree's names and their lists disagree: $out"
 

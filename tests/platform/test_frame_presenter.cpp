@@ -11,31 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/main_menu.h"
-#include "platform/frame_expand.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/surface.h"
-#include "screen/pictures.h"
-#include "screen/regions.h"
-#include "support/machine.h"
+#include "support/main_menu_frame.h"
 
 namespace corvalet::platform::sdl {
 namespace {
 
-// The main menu as the program draws it: text, bars, pictures, all 16 colours.
-std::vector<std::uint32_t> main_menu_frame() {
-  testing::Machine machine{{.music = false}};
-  Program& program = machine.program();
-  machine.pc().gfx().init_mode();
-  screen::Startup_Mask(program);
-  screen::MaskMain(program, catalogue::main_bar());
-  screen::Lady(program);
-  screen::Deck1(program);
-  screen::Deck(program);
-  std::vector<std::uint32_t> frame(kScreenWidth * kScreenHeight);
-  expand_frame(machine.pc().gfx(), frame.data(), kScreenWidth);
-  return frame;
-}
+using testing::main_menu_frame;
 
 struct Output {
   int width = 0;

@@ -9,6 +9,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 
+import { Checks } from './harness.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const web = path.resolve(here, '../../web');
 const page = vm.createContext({ URLSearchParams, EventTarget, Event });
@@ -20,15 +22,8 @@ const { CorvaletMusic, CorvaletPrintout, CorvaletDisplay, CorvaletSettings } = v
   page,
 );
 
-let passed = 0;
-let failed = 0;
-function check(ok, what) {
-  if (ok) passed += 1;
-  else {
-    failed += 1;
-    console.log(`FAIL: ${what}`);
-  }
-}
+const checks = new Checks();
+const check = (ok, what) => checks.check(ok, what);
 
 // line, then what it does: {stop, start}, or null for a line MUSIC refuses.
 const lines = [
@@ -109,5 +104,4 @@ for (const [search, expected] of addresses) {
   );
 }
 
-console.log(`${passed} passed, ${failed} failed`);
-process.exitCode = failed ? 1 : 0;
+checks.report();

@@ -10,16 +10,11 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import { Checks } from './harness.mjs';
+
 const source = process.env.CORVALET_SOURCE;
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) passed += 1;
-  else {
-    failed += 1;
-    console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`);
-  }
-}
+const checks = new Checks();
+const check = (ok, what, detail = '') => checks.check(ok, what, detail);
 
 function get(url, headers) {
   return new Promise((resolve, reject) => {
@@ -94,11 +89,9 @@ async function main() {
     server.kill();
     fs.rmSync(folder, { recursive: true, force: true });
   }
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exitCode = failed ? 1 : 0;
 }
 
-main().catch((error) => {
-  console.log(`FAIL: ${error.stack || error}`);
-  process.exitCode = 1;
-});
+main().then(
+  () => checks.report(),
+  (error) => checks.report(error),
+);
