@@ -108,12 +108,14 @@ done
 # --- signals -------------------------------------------------------------------
 # A headless program whose script takes a snapshot into a named pipe nobody
 # reads stays there, with its title tune playing, until it is signalled.
-start_stalled() {  # name: starts a launcher, sets $launcher_pid
-  mkfifo "$tmp/stall-$1"
-  printf 'snap %s\n' "$tmp/stall-$1" >"$tmp/user/script-$1"
+start_stalled() {  # name [setting...]: starts a launcher, sets $launcher_pid
+  local name=$1
+  shift
+  mkfifo "$tmp/stall-$name"
+  printf 'snap %s\n' "$tmp/stall-$name" >"$tmp/user/script-$name"
   # As from a terminal: SIGINT is not ignored (a script's background command has it ignored).
-  (cd "$tmp/user" && trap - INT && exec "${base_env[@]}" CORVALET_SCRIPT="script-$1" "$launcher") \
-    >"$tmp/$1.out" 2>"$tmp/$1.err" &
+  (cd "$tmp/user" && trap - INT && exec "${base_env[@]}" "$@" CORVALET_SCRIPT="script-$name" "$launcher") \
+    >"$tmp/$name.out" 2>"$tmp/$name.err" &
   launcher_pid=$!
   launchers+=("$launcher_pid")
 }
@@ -162,6 +164,27 @@ for signal in TERM INT HUP; do
   alive "$player" && failure "$signal: the music was left playing"
   [[ ! -e $record ]] || failure "$signal: the player's record was left"
 done
+
+# A locale whose decimal separator is not a full stop (Pashto's is U+066B),
+# built into a folder of the test's own: the launcher still names its
+# program as the owner of the tunes it starts, and stops them at its end.
+locale_env=(LOCPATH="$tmp/locale" LANG=C.UTF-8 LC_NUMERIC=ps_AF.UTF-8)
+mkdir "$tmp/locale"
+localedef -i ps_AF -f UTF-8 "$tmp/locale/ps_AF.UTF-8" >"$tmp/localedef.log" 2>&1 ||
+  failure "localedef could not build ps_AF: $(tail -3 "$tmp/localedef.log")"
+# shellcheck disable=SC2016 # expanded by the shell that runs under the locale
+separator=$(env "${locale_env[@]}" bash -c 'echo "$EPOCHREALTIME"' | tr -d '0-9')
+[[ -n $separator && $separator != . ]] ||
+  failure "the ps_AF locale did not take effect (separator '$separator')"
+start_stalled locale "${locale_env[@]}"
+pid=$launcher_pid
+if player=$(player_of "$pid"); then
+  end_with "$pid" TERM
+  [[ $code == 143 ]] || failure "in ps_AF the launcher ended with $code, not 143"
+  alive "$player" && failure "in ps_AF the music was left playing"
+else
+  failure "in ps_AF the record names no tune of the launcher's program: $(cat "$record" 2>&1) $(cat "$tmp/locale.err")"
+fi
 
 # Two programs: the second one's title tune replaces the first one's. The
 # first one's end must leave it playing; the second one's end stops it.
