@@ -103,9 +103,13 @@ class SpawnAttributes {
 std::optional<ControlLock> ControlLock::acquire(const std::filesystem::path& dir,
                                                 std::string& error) {
   const std::filesystem::path file = dir / kLockFileName;
-  UniqueFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+  UniqueFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
   if (!fd) {
     error = "cannot open " + file.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  if (!is_regular_file(fd.get())) {
+    error = file.string() + " is not a plain file; refusing to use it";
     return std::nullopt;
   }
   const auto deadline = std::chrono::steady_clock::now() + kLockWait;

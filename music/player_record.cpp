@@ -2,6 +2,7 @@
 #include "music/player_record.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -29,6 +30,11 @@ std::optional<Number> parse_number(std::string_view& text) {
 }
 
 }  // namespace
+
+bool is_regular_file(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
 
 bool valid_owner(std::string_view owner) {
   if (owner.empty() || owner.size() > kMaxOwnerBytes) return false;
@@ -62,8 +68,10 @@ std::optional<PlayerRecord> parse_record(std::string_view text) {
 }
 
 std::optional<PlayerRecord> read_record(const std::filesystem::path& file) {
-  const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd) return std::nullopt;
+  // Without blocking: a named pipe in its place would otherwise hold the
+  // command, and the lock with it, until someone wrote to it.
+  const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd || !is_regular_file(fd.get())) return std::nullopt;
   char buffer[kMaxRecordBytes];
   const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
   if (count <= 0) return std::nullopt;

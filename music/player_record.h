@@ -35,6 +35,9 @@ bool valid_owner(std::string_view owner);
 std::string format_record(const PlayerRecord& record);
 std::optional<PlayerRecord> parse_record(std::string_view text);
 
+// True when the open descriptor is a plain file, not a pipe, device or folder.
+bool is_regular_file(int fd);
+
 // Reads and writes the record without following symlinks; writes replace the
 // file whole, so a reader never sees half a record.
 std::optional<PlayerRecord> read_record(const std::filesystem::path& file);

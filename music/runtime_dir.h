@@ -8,11 +8,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace music {
 
-// $XDG_RUNTIME_DIR when it is a real folder of ours, else /tmp/corvalet-music-<uid>,
-// created 0700 and refused if it is a symlink, someone else's, or open to others.
+inline constexpr std::string_view kCacheFolderName = "corvalet-music";
+
+// $XDG_RUNTIME_DIR when it is a real folder of ours; else corvalet-music in
+// the user's cache folder ($XDG_CACHE_HOME, else ~/.cache), which no other
+// user can name first as they could a name in the shared temporary folder.
+// Both are created 0700 when missing and refused if they are a symlink,
+// someone else's, or open to others.
 std::optional<std::filesystem::path> private_runtime_dir(std::string& error);
 
 // True when path is a folder (not a symlink) owned by uid that nobody else may write.

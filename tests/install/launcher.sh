@@ -211,4 +211,14 @@ code=0
 alive "$player" || failure "a program that never started stopped the music that was playing"
 "${base_env[@]}" "$MUSIC" /Q /STOP
 
+# A final stop that hangs is given up at its time limit (5 s): the launcher
+# still ends, with its program's status.
+printf '#!/bin/sh\ncase "$*" in *MINE*) exec sleep 60 ;; esac\n' >"$MUSIC"
+code=0
+began=$(now_ms)
+(cd "$tmp/user" && timeout 30 "${base_env[@]}" CORVALET_SCRIPT=quit "$launcher") >/dev/null 2>&1 || code=$?
+took_ms=$(($(now_ms) - began))
+[[ $code == 0 ]] || failure "with a final stop that hangs the launcher ended with $code"
+((took_ms < 20000)) || failure "with a final stop that hangs the launcher took $took_ms ms"
+
 checks_passed

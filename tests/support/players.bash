@@ -6,15 +6,23 @@
 
 alive() { [[ -e /proc/$1 && ! $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) =~ ^[ZX]?$ ]]; }
 
-players_under() {  # runtime folder: the pids of the live players started with it
+players_with() {  # NAME=VALUE: the pids of the live players whose environment has it
   local pid
   for pid in $(pgrep -x corvalet-player); do
     alive "$pid" || continue
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "XDG_RUNTIME_DIR=$1" && echo "$pid"
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "$1" && echo "$pid"
   done
 }
 
-stop_players_under() {  # runtime folder
+players_under() {  # runtime folder: the pids of the live players started with it
+  players_with "XDG_RUNTIME_DIR=$1"
+}
+
+stop_players_with() {  # NAME=VALUE
   local pid
-  for pid in $(players_under "$1"); do kill "$pid"; done
+  for pid in $(players_with "$1"); do kill "$pid"; done
+}
+
+stop_players_under() {  # runtime folder
+  stop_players_with "XDG_RUNTIME_DIR=$1"
 }
