@@ -14,7 +14,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-600}"
 build="${2:-$root/build-fuzz}"
-targets=(picture script music_line)
+targets=(picture script music_line midi_length)
 
 if [[ ! -x "$build/fuzz/fuzz_picture" ]]; then
   CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

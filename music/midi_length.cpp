@@ -161,6 +161,7 @@ std::optional<MidiLength> midi_length(std::span<const std::uint8_t> bytes) {
     const int ticks_per_frame = static_cast<int>(division & 0xFFu);
     if (frames <= 0 || ticks_per_frame == 0) return std::nullopt;
     result.seconds = static_cast<double>(result.ticks) / (frames * ticks_per_frame);
+    result.frame_timed = true;
     return result;
   }
 

@@ -16,6 +16,9 @@ struct MidiLength {
   double seconds = 0.0;  // to the last end-of-track, i.e. where a loop restarts
   std::uint32_t ticks = 0;
   int track_count = 0;
+  // Timed in SMPTE frames rather than in beats: the synthesiser's player
+  // cannot play such a file (it busies a core and sounds nothing).
+  bool frame_timed = false;
 };
 
 // Empty when the bytes are not a well-formed standard MIDI file.

@@ -97,6 +97,12 @@ int main(int argc, char** argv) {
       console.complain(error);
       return finish(Exit::UnknownTune);
     }
+    if (length->frame_timed) {
+      console.complain(tune->string() +
+                       " is timed in SMPTE frames, which the player cannot play; save it timed in "
+                       "beats (ticks per quarter note)");
+      return finish(Exit::UnknownTune);
+    }
     if (length->seconds < kShortestTuneSeconds) {
       console.complain(tune->string() + " plays for " + seconds_text(length->seconds) +
                        " s; a tune must play for at least 1 s, or it would loop on the spot");

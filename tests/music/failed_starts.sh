@@ -83,11 +83,11 @@ tunes_from_programs=$(realpath -m --relative-to="$programs" "$CORVALET_BUILD/sha
 copy="$work/prefix/libexec/corvalet"
 mkdir -p "$copy" "$copy/$tunes_from_programs"
 cp "$programs/MUSIC" "$programs/corvalet-player" "$copy/"
-midi() {  # tune number, track events as printf escapes
+midi() {  # tune number, track events as printf escapes[, division: 96 ticks a quarter]
   local events length
   events=$(printf '%b' "$2" | wc -c)
   length=$(printf '\\x%02x' "$events")
-  printf '%b' "MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk\x00\x00\x00$length$2" \
+  printf '%b' "MThd\x00\x00\x00\x06\x00\x00\x00\x01${3:-\x00\x60}MTrk\x00\x00\x00$length$2" \
     >"$copy/$tunes_from_programs/$(printf 'tune%02d.mid' "$1")"
 }
 end='\x00\xff\x2f\x00'
@@ -95,10 +95,13 @@ midi 1 "$end"                                                              # no 
 midi 2 "\x00\xff\x51\x03\x00\x00\x00\x00\x90\x3c\x50\x60\x80\x3c\x00$end"  # tempo 0, one note
 midi 3 "\x00\x90\x3c\x50\x60\x80\x3c\x00$end"                              # half a second
 midi 4 "\x00\x90\x3c\x50\x83\x00\x80\x3c\x00$end"                          # two seconds
+midi 5 "\x00\x90\x3c\x50\x8f\x50\x80\x3c\x00$end" '\xe7\x28'               # two seconds in frames
 for tune in 1 2 3; do
   run "tune $tune" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /Q /START:$tune
   expect_refusal "a tune shorter than 1 s (tune $tune)" 3 "a tune must play for at least 1 s"
 done
+run "tune 5" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /Q /START:5
+expect_refusal "a tune timed in SMPTE frames" 3 "is timed in SMPTE frames, which the player cannot play"
 run "tune 4" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /START:4
 [[ $code == 0 && $out == "Playing tune 4." ]] || failure "a two-second tune was not played: $code $out $err"
 [[ $(players | wc -l) == 1 ]] || failure "no player for the two-second tune"

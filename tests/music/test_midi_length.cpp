@@ -73,6 +73,26 @@ TEST(MidiLength, ATempoOfZeroTakesNoTime) {
   EXPECT_DOUBLE_EQ(length->seconds, 0.0);
 }
 
+// SMPTE division: 25 frames a second of 40 ticks each, tempo events do not
+// count. The length is read, and the file is marked as one the player cannot play.
+TEST(MidiLength, ReadsSmpteTimeAndMarksIt) {
+  const Bytes events = join({{0x00, 0xFF, 0x51, 0x03},
+                             be(250000, 3),
+                             {0x00, 0x90, 60, 90},
+                             {0x8F, 0x50, 0x80, 60, 0},  // 2000 ticks
+                             {0x00},
+                             kEnd});
+  const int division = (0xE7 << 8) | 40;  // -25 fps
+  const auto smpte = music::midi_length(file(0, division, {track(events)}));
+  ASSERT_TRUE(smpte);
+  EXPECT_EQ(smpte->ticks, 2000u);
+  EXPECT_DOUBLE_EQ(smpte->seconds, 2.0);
+  EXPECT_TRUE(smpte->frame_timed);
+  const auto beats = music::midi_length(file(0, 480, {track(events)}));
+  ASSERT_TRUE(beats);
+  EXPECT_FALSE(beats->frame_timed);
+}
+
 TEST(MidiLength, RefusesBrokenFiles) {
   const Bytes good =
       file(0, 96, {track(join({{0x00, 0x90, 60, 90, 0x60, 0x80, 60, 0, 0x00}, kEnd}))});

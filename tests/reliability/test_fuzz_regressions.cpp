@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "reliability/fuzz_checks.h"
+#include "reliability/midi_length_checks.h"
 #include "reliability/music_line_checks.h"
 
 namespace corvalet::reliability {
@@ -162,6 +163,19 @@ TEST(MusicLineInput, CrashesAndSeedsStayFixed) {
   for (const std::string_view s : lines) {
     EXPECT_EQ(check_music_line(s), "") << '"' << s << '"';
   }
+}
+
+TEST(MidiLengthInput, CrashesSeedsAndTunesStayFixed) {
+  EXPECT_GT(replay("midi_length", [](const auto& d) { return check_midi_length(d); }), 0u);
+  std::size_t tunes = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(CORVALET_SOURCE_DIR) / "data/tunes")) {
+    if (entry.path().extension() != ".mid") continue;
+    ++tunes;
+    const auto bytes = bytes_of(entry.path());
+    EXPECT_EQ(check_midi_length(bytes), "") << entry.path();
+    EXPECT_TRUE(music::midi_length(bytes)) << entry.path();
+  }
+  EXPECT_EQ(tunes, 13u);
 }
 
 }  // namespace
