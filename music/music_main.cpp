@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "music/asker.h"
 #include "music/locations.h"
 #include "music/midi_length.h"
 #include "music/options.h"
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
   }
   if (!line.start_tune) return finish(Exit::Ok);
 
+  const auto asker = music::find_asker();
+  launch.watch_fd = asker ? asker->pidfd.get() : -1;
   auto spawned = music::spawn_player(launch, error);
   if (!spawned) {
     console.complain(error);

@@ -32,7 +32,9 @@ using namespace std::chrono_literals;
 // MUSIC well inside its promise to return quickly. The lock may be held by a
 // /START that waits for its player's report.
 constexpr auto kLockWait = kReportWait + 500ms;
-constexpr int kTerminateGraceMs = 50;
+// A player writing a sound file closes it first, which takes up to one
+// period of its output (player_main.cpp).
+constexpr int kTerminateGraceMs = 300;
 constexpr int kKillGraceMs = 40;
 
 bool wait_for_exit_pidfd(int pidfd, int timeout_ms) {
@@ -151,15 +153,17 @@ std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::strin
     return std::nullopt;
   }
   UniqueFd report(ends[0]);
-  UniqueFd given(ends[1]);
-  // Above the number it is given as, so that the dup2 below always copies it
-  // (a dup2 onto itself would keep close-on-exec on older C libraries).
-  if (given.get() <= kReportFd) {
-    given = UniqueFd(::fcntl(given.get(), F_DUPFD_CLOEXEC, kReportFd + 1));
-    if (!given) {
-      error = std::string("cannot make a pipe for the player: ") + std::strerror(errno);
-      return std::nullopt;
-    }
+  // Above the numbers they are given as, so that the dup2s below always copy
+  // them and neither overwrites the other (a dup2 onto itself would keep
+  // close-on-exec on older C libraries).
+  UniqueFd given(::fcntl(ends[1], F_DUPFD_CLOEXEC, kWatchFd + 1));
+  ::close(ends[1]);
+  UniqueFd watched;
+  if (launch.watch_fd >= 0)
+    watched = UniqueFd(::fcntl(launch.watch_fd, F_DUPFD_CLOEXEC, kWatchFd + 1));
+  if (!given || (launch.watch_fd >= 0 && !watched)) {
+    error = std::string("cannot hand the player its descriptors: ") + std::strerror(errno);
+    return std::nullopt;
   }
 
   SpawnActions actions;
@@ -167,8 +171,9 @@ std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::strin
   ::posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   ::posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO);
   ::posix_spawn_file_actions_adddup2(actions.get(), given.get(), kReportFd);
+  if (watched) ::posix_spawn_file_actions_adddup2(actions.get(), watched.get(), kWatchFd);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-  ::posix_spawn_file_actions_addclosefrom_np(actions.get(), kReportFd + 1);
+  ::posix_spawn_file_actions_addclosefrom_np(actions.get(), (watched ? kWatchFd : kReportFd) + 1);
 #endif  // otherwise the player closes them itself
 
   SpawnAttributes attributes;
@@ -185,7 +190,13 @@ std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::strin
   std::string tune = launch.tune.string();
   std::string soundfont = launch.soundfont.string();
   std::string report_fd = std::to_string(kReportFd);
-  char* argv[] = {name.data(), tune.data(), soundfont.data(), report_fd.data(), nullptr};
+  std::string watch_fd = std::to_string(kWatchFd);
+  char* argv[] = {name.data(),
+                  tune.data(),
+                  soundfont.data(),
+                  report_fd.data(),
+                  watched ? watch_fd.data() : nullptr,
+                  nullptr};
 
   // The synthesiser library parallelises soundfont loading with OpenMP, which
   // would otherwise leave a thread per core idling in the player for good.

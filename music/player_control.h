@@ -41,6 +41,9 @@ struct PlayerLaunch {
   std::filesystem::path soundfont;
   // Replaces $CORVALET_AUDIO_FILE for the player, which works from the root folder.
   std::optional<std::filesystem::path> audio_file;
+  // The asking program's pidfd (asker.h): the player ends when it has ended.
+  // -1: the player plays until it is stopped.
+  int watch_fd = -1;
 };
 
 struct SpawnedPlayer {
@@ -49,7 +52,8 @@ struct SpawnedPlayer {
 };
 
 // Spawns a detached player: own session, default signals, standard streams on
-// /dev/null and nothing else open but the report pipe. Returns what identifies it.
+// /dev/null and nothing else open but the report pipe and the watched
+// program's pidfd. Returns what identifies it.
 std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::string& error);
 
 enum class StartAnswer {

@@ -8,6 +8,15 @@
 #include <iterator>
 
 namespace music {
+namespace {
+
+template <typename Number>
+bool whole_number(std::string_view word, Number& value) {
+  const auto [ptr, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && ptr == word.data() + word.size();
+}
+
+}  // namespace
 
 std::optional<ProcStat> parse_proc_stat(std::string_view line) {
   const auto open = line.find('(');
@@ -18,7 +27,8 @@ std::optional<ProcStat> parse_proc_stat(std::string_view line) {
   ProcStat stat;
   stat.comm = std::string(line.substr(open + 1, close - open - 1));
 
-  // After the name: field 3 is the state, field 22 the start time.
+  // After the name: field 3 is the state, 4 the parent, 5 the process group,
+  // 22 the start time.
   std::string_view rest = line.substr(close + 1);
   int field = 2;
   while (!rest.empty()) {
@@ -30,10 +40,12 @@ std::optional<ProcStat> parse_proc_stat(std::string_view line) {
     if (field == 3) {
       if (word.size() != 1) return std::nullopt;
       stat.state = word.front();
+    } else if (field == 4 && !whole_number(word, stat.parent)) {
+      return std::nullopt;
+    } else if (field == 5 && !whole_number(word, stat.group)) {
+      return std::nullopt;
     } else if (field == 22) {
-      const auto [ptr, error] =
-          std::from_chars(word.data(), word.data() + word.size(), stat.start_time_ticks);
-      if (error != std::errc() || ptr != word.data() + word.size()) return std::nullopt;
+      if (!whole_number(word, stat.start_time_ticks)) return std::nullopt;
       return stat;
     }
     if (end == std::string_view::npos) break;

@@ -15,6 +15,8 @@ namespace music {
 struct ProcStat {
   std::string comm;                    // executable name, cut to 15 characters by the kernel
   char state = '?';                    // 'Z' zombie, 'X' dead, others alive
+  pid_t parent = 0;                    // field 4
+  pid_t group = 0;                     // field 5: the process group
   std::uint64_t start_time_ticks = 0;  // field 22: clock ticks after boot
 
   bool alive() const { return state != 'Z' && state != 'X'; }

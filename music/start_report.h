@@ -14,6 +14,8 @@ namespace music {
 
 // The descriptor MUSIC hands the pipe to the player on.
 inline constexpr int kReportFd = 3;
+// And the one it hands the asking program's pidfd on (asker.h).
+inline constexpr int kWatchFd = 4;
 inline constexpr auto kReportWait = std::chrono::milliseconds(500);
 // A reason is a line for a terminal, if a long one when every audio driver
 // says why it failed.

@@ -62,6 +62,13 @@ Environment read_environment(const char* (*get)(const char*)) {
       env.error = "CORVALET_MOUSE must be 0 or 1, not \"" + *v + "\"";
     }
   }
+  if (auto v = value("CORVALET_MUSIC")) {
+    if (*v == "0") {
+      env.pc.sound_card = false;
+    } else if (*v != "1" && !v->empty()) {
+      env.error = "CORVALET_MUSIC must be 0 or 1, not \"" + *v + "\"";
+    }
+  }
   if (auto v = value("CORVALET_SCALE")) {
     if (*v == "whole") {
       env.window_scale = platform::sdl::FrameScale::Whole;

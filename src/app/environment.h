@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The environment variables that choose the video, input, clock and printer.
+// The environment variables that choose the video, input, clock, printer and music.
 
 #include <optional>
 #include <string>

@@ -8,7 +8,9 @@
 namespace corvalet::devices {
 
 void Path(Program& p) {
-  if (!p.pc.searchpath("SBSIM")) p.state.Music = kMusicOff;
+  // Without a sound card its driver counts as not installed, wherever the
+  // music program's folder happens to be.
+  if (!p.pc.sound_card() || !p.pc.searchpath("SBSIM")) p.state.Music = kMusicOff;
 }
 
 void start_tune(Program& p, int tune) {

@@ -10,7 +10,8 @@ namespace corvalet::devices {
 
 inline constexpr int kMusicOff = 10;
 
-// Looks for the driver SBSIM on the search path; none found turns music off.
+// Looks for the driver SBSIM on the search path; none found, or no sound
+// card (CORVALET_MUSIC=0), turns music off.
 void Path(Program& p);
 // "MUSIC /Q /START:n" alone (the title tune), when music is on.
 void start_tune(Program& p, int tune);

@@ -25,6 +25,9 @@ class CommandRunner;
 
 struct PcSettings {
   bool mouse_driver = false;
+  // CORVALET_MUSIC=0: the machine has no sound card, so whatever lies on the
+  // search path, no music plays.
+  bool sound_card = true;
   std::optional<std::int64_t> frozen_time;  // CORVALET_CLOCK
   std::string path;                         // PATH
   std::optional<std::string> comspec;       // COMSPEC
@@ -73,6 +76,7 @@ class Pc final : private InputSink, private WaitHook {
   Rng& rng() { return rng_; }
 
   std::optional<std::string> searchpath(std::string_view name) const;
+  bool sound_card() const { return settings_.sound_card; }
   // Runs a command line and waits for it; the window keeps answering
   // meanwhile, and a close asked for ends the program at once, the command
   // given up.

@@ -37,6 +37,7 @@ TEST(Environment, DefaultsFollowTheVideo) {
   EXPECT_EQ(headless.video, Video::Headless);
   EXPECT_FALSE(headless.pc.mouse_driver);
   EXPECT_EQ(headless.error, "");
+  EXPECT_TRUE(window.pc.sound_card);
 }
 
 TEST(Environment, ReadsEverySetting) {
@@ -62,6 +63,13 @@ TEST(Environment, ReadsEverySetting) {
   EXPECT_EQ(read({{"CORVALET_SCALE", ""}}).window_scale, platform::sdl::FrameScale::Auto);
   EXPECT_EQ(e.pc.path, "/a::/b");
   EXPECT_EQ(e.pc.comspec, "/bin/dash");
+  EXPECT_TRUE(e.pc.sound_card);
+  for (const auto& [value, sound_card] :
+       std::vector<std::pair<std::string, bool>>{{"0", false}, {"1", true}, {"", true}}) {
+    const auto music = read({{"CORVALET_MUSIC", value}});
+    EXPECT_EQ(music.error, "") << value;
+    EXPECT_EQ(music.pc.sound_card, sound_card) << value;
+  }
 }
 
 // The program runs in its picture folder: a relative script is taken from
@@ -105,7 +113,8 @@ TEST(Environment, RefusesValuesItCannotUse) {
                                                         {"CORVALET_PRINTER_JOB_MS", "86400001"},
                                                         {"CORVALET_SCALE", "auto"},
                                                         {"CORVALET_SCALE", "Sharp"},
-                                                        {"CORVALET_SCALE", "2"}}) {
+                                                        {"CORVALET_SCALE", "2"},
+                                                        {"CORVALET_MUSIC", "off"}}) {
     const auto e = read({{name, value}});
     EXPECT_NE(e.error.find(name), std::string::npos) << name << "=" << value;
   }

@@ -29,12 +29,17 @@ TEST(Startup, RunningOutOfScriptIsNotAQuit) {
   EXPECT_EQ(run_script("").exit_code, 3);
 }
 
-TEST(Startup, WithoutTheDriverNoMusicCommandRuns) {
-  RunOptions o;
-  o.music = false;
-  const auto r = run_script("key x\nkey a\nkey esc\nkey l\nkey q\n", std::move(o));
-  EXPECT_EQ(r.state.Music, 10);
-  EXPECT_TRUE(r.music.empty());
+// No driver on the search path, or no sound card (CORVALET_MUSIC=0) with the
+// driver and the music program on it.
+TEST(Startup, WithoutTheDriverOrASoundCardNoMusicCommandRuns) {
+  for (const bool driver : {false, true}) {
+    RunOptions o;
+    o.music = driver;
+    o.sound_card = !driver;
+    const auto r = run_script("key x\nkey a\nkey esc\nkey l\nkey q\n", std::move(o));
+    EXPECT_EQ(r.state.Music, 10) << driver;
+    EXPECT_TRUE(r.music.empty()) << driver;
+  }
 }
 
 TEST(Startup, AMouseDriverLeadsToMouseMode) {

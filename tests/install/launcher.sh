@@ -165,6 +165,26 @@ for signal in TERM INT HUP; do
   [[ ! -e $record ]] || failure "$signal: the player's record was left"
 done
 
+# A launcher killed outright leaves its program running, and the program's
+# music with it; the music ends when the program does.
+start_stalled killed
+pid=$launcher_pid
+if player=$(player_of "$pid"); then
+  program=$(program_of "$pid")
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null
+  sleep 0.3
+  alive "$player" || failure "the launcher's SIGKILL stopped the music of a program still running"
+  [[ -n $program ]] && kill -TERM "$program"
+  for _ in $(seq 20); do
+    alive "$player" || break
+    sleep 0.05
+  done
+  alive "$player" && failure "the music of a killed launcher's program played on after the program ended"
+else
+  failure "killed: no player started ($(cat "$tmp/killed.err"))"
+fi
+
 # A locale whose decimal separator is not a full stop (Pashto's is U+066B),
 # built into a folder of the test's own: the launcher still names its
 # program as the owner of the tunes it starts, and stops them at its end.

@@ -81,6 +81,30 @@ CORVALET_MUSIC_OWNER=second "$MUSIC" /Q /STOP /MINE || failure "/STOP /MINE by i
 expect_players 0 "after /STOP /MINE by its owner"
 [[ ! -e $record ]] || failure "record left after /STOP /MINE"
 
+# A recording through the file driver, stopped, says in its header how long
+# it is: the player closes the file when it is stopped.
+CORVALET_AUDIO_FILE="$work/recording.wav" "$MUSIC" /Q /START:6 || failure "/START:6 into a file exited $?"
+began=$(now_ms)
+sleep 1.5
+"$MUSIC" /Q /STOP || failure "/STOP of a recording exited $?"
+took_ms=$(($(now_ms) - began))
+expect_players 0 "after the recording's /STOP"
+# The header's length of the whole file and of the sound, against the file
+# and the time it played.
+verdict=$(python3 - "$work/recording.wav" "$took_ms" 2>&1 <<'PY'
+import os, sys, wave
+path, took_ms = sys.argv[1], int(sys.argv[2])
+with open(path, "rb") as f:
+    riff_bytes = int.from_bytes(f.read(8)[4:], "little")
+if riff_bytes != os.path.getsize(path) - 8:
+    sys.exit(f"the header says {riff_bytes + 8} bytes, the file has {os.path.getsize(path)}")
+with wave.open(path) as w:
+    seconds = w.getnframes() / w.getframerate()
+if not 1.0 <= seconds <= took_ms / 1000 + 0.5:
+    sys.exit(f"the header says {seconds:.2f} s for {took_ms} ms of playing")
+PY
+) || failure "the stopped recording does not read back with its length: $verdict"
+
 # Stale records: an unrelated live process, named with and without its true
 # start time, must survive both /STOP and /START.
 sleep 60 &

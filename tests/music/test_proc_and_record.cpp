@@ -33,6 +33,8 @@ TEST(ProcStat, ReadsNameStateAndStartTime) {
     EXPECT_EQ(stat->comm, *c.comm);
     EXPECT_EQ(stat->state, c.state);
     EXPECT_EQ(stat->start_time_ticks, c.start);
+    EXPECT_EQ(stat->parent, 1);
+    EXPECT_EQ(stat->group, 1);
   }
 }
 
@@ -41,6 +43,8 @@ TEST(ProcStat, ReadsThisProcess) {
   ASSERT_TRUE(stat);
   EXPECT_TRUE(stat->alive());
   EXPECT_GT(stat->start_time_ticks, 0u);
+  EXPECT_EQ(stat->parent, ::getppid());
+  EXPECT_EQ(stat->group, ::getpgrp());
 }
 
 TEST(PlayerRecord, RoundTripsAndRefusesJunk) {

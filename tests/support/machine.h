@@ -73,6 +73,7 @@ struct MachineSetup {
   bool mouse = false;                                     // a mouse driver answers
   std::optional<std::int64_t> clock_s = 1000000;          // frozen; nothing: the real clock
   bool music = true;                                      // SBSIM and a recording MUSIC on PATH
+  bool sound_card = true;                                 // false: as with CORVALET_MUSIC=0
   std::optional<std::string> comspec;                     // the command interpreter, when not sh
   std::filesystem::path pictures = committed_pictures();  // the working folder
   std::unique_ptr<platform::Printer> printer;             // none attached when empty
@@ -132,6 +133,7 @@ class Machine {
     s.frozen_time = setup.clock_s;
     s.path = prepare_music_path(dir, setup.music);
     s.comspec = setup.comspec;
+    s.sound_card = setup.sound_card;
     return s;
   }
 
