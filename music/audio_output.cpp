@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "music/audio_output.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace music {
 namespace {
@@ -64,6 +66,24 @@ FluidAudioDriver try_driver(fluid_settings_t* settings, fluid_synth_t* synth, co
   return driver;
 }
 
+void add_option(void* data, const char*, const char* option) {
+  static_cast<std::vector<std::string>*>(data)->emplace_back(option);
+}
+
+// The drivers this build of the synthesiser library has.
+std::vector<std::string> built_in_drivers(fluid_settings_t* settings) {
+  std::vector<std::string> names;
+  fluid_settings_foreach_option(settings, "audio.driver", &names, &add_option);
+  return names;
+}
+
+// "Failed to create ..., because pa_simple_new() failed with error: Connection
+// refused" says what matters in its last clause.
+std::string last_clause(const std::string& reason) {
+  const auto colon = reason.rfind(": ");
+  return colon == std::string::npos ? reason : reason.substr(colon + 2);
+}
+
 }  // namespace
 
 FluidAudioDriver open_audio_output(fluid_settings_t* settings, fluid_synth_t* synth,
@@ -76,11 +96,18 @@ FluidAudioDriver open_audio_output(fluid_settings_t* settings, fluid_synth_t* sy
     if (!driver) error = std::string(chosen) + " (from $CORVALET_AUDIO_DRIVER): " + reason;
     return driver;
   }
-  error.clear();
+  const std::vector<std::string> built_in = built_in_drivers(settings);
+  std::string first_failure;
   for (const char* name : kDesktopDrivers) {
+    if (std::find(built_in.begin(), built_in.end(), name) == built_in.end()) continue;
     if (auto driver = try_driver(settings, synth, name, reason)) return driver;
-    error += (error.empty() ? "" : "; ") + std::string(name) + ": " + reason;
+    if (first_failure.empty()) first_failure = std::string(name) + ": " + last_clause(reason);
   }
+  // One line that a user reads once: the first sound server's answer says
+  // most; every driver's would run to several hundred characters.
+  error = "no sound server or sound card answered";
+  if (!first_failure.empty()) error += " (" + first_failure + ")";
+  error += "; start the desktop's sound server, or set CORVALET_MUSIC=0 to play without music";
   return FluidAudioDriver();
 }
 

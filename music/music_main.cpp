@@ -186,6 +186,15 @@ int main(int argc, char** argv) {
   }
   music::discard_spawned_player(pid);
   music::remove_record(record_file);
+  // Under /Q a program is asking, most likely at every screen change: it
+  // hears that there is no audio output once, not at every screen.
+  if (line.quiet && asker && heard.answer == music::StartAnswer::Failed &&
+      heard.failure.starts_with(music::kNoAudioOutput)) {
+    const auto told_file = *dir / music::kToldFileName;
+    const music::PlayerRecord told{asker->pid, asker->start_time_ticks, {}};
+    if (music::read_record(told_file) == told) return finish(Exit::Failed);
+    music::write_record(told_file, told);
+  }
   console.complain(heard.answer == music::StartAnswer::Failed
                        ? heard.failure
                        : std::string("the player ended before it could play"));

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   }
   const music::FluidAudioDriver audio =
       music::open_audio_output(tune.settings.get(), tune.synth.get(), error);
-  if (!audio) return fail(report_fd, "no audio output: " + error);
+  if (!audio) return fail(report_fd, std::string(music::kNoAudioOutput) + error);
   const bool writes_file = fluid_settings_str_equal(tune.settings.get(), "audio.driver", "file");
   if (writes_file) g_wake_fd = wake_write.get();
   if (fluid_player_play(tune.player.get()) != FLUID_OK) {

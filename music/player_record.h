@@ -18,6 +18,10 @@ namespace music {
 inline constexpr std::string_view kPlayerName = "corvalet-player";  // also its comm
 inline constexpr std::string_view kRecordFileName = "corvalet-music.pid";
 inline constexpr std::string_view kLockFileName = "corvalet-music.lock";
+// The program last told that there is no audio output, in the record's
+// form (pid and start time, no owner): a program whose every screen change
+// starts a tune is told once per run, not at each screen.
+inline constexpr std::string_view kToldFileName = "corvalet-music.told";
 
 struct PlayerRecord {
   pid_t pid = 0;

@@ -23,6 +23,9 @@ inline constexpr std::size_t kMaxFailureBytes = 1000;
 // "failed ", the reason and its newline.
 inline constexpr std::size_t kMaxReportBytes = 7 + kMaxFailureBytes + 1;
 
+// How the failure begins when the player found no audio output at all.
+inline constexpr std::string_view kNoAudioOutput = "no audio output: ";
+
 struct StartReport {
   bool playing = false;
   std::string failure;  // why not, when not playing

@@ -30,6 +30,7 @@ trap cleanup EXIT
 run() {
   local label=$1
   shift
+  rm -f "$work/run/corvalet-music.told"  # each case is told afresh
   code=0
   timeout 20 "$@" >"$work/out" 2>"$work/err" || code=$?
   out=$(cat "$work/out")
@@ -71,6 +72,43 @@ for entry in "${cases[@]}"; do
   [[ $code == "$status" && $err == *"$words"* ]] || failure "$settings: exit $code: $err"
   [[ $out != *Playing* ]] || failure "$settings: claimed to play: $out"
 done
+
+# No audio output is said once to a program that asks with /Q, the way the
+# card program does at every screen change, and to whoever asks without /Q
+# every time. Over a whole run of the card program, through its screens with
+# a tune each: one short line, with the reason and what to do.
+no_sound=(CORVALET_AUDIO_DRIVER= PULSE_SERVER="unix:$work/no-server" PIPEWIRE_REMOTE="$work/no-server"
+  ALSA_CONFIG_PATH="$work/no-alsa.conf")
+: >"$work/no-alsa.conf"
+run "no sound" env "${no_sound[@]}" "$MUSIC" /Q /START:3
+[[ $code == 1 && $err == "MUSIC: no audio output: no sound server or sound card answered"* ]] ||
+  failure "no sound: exit $code: $err"
+for line in "/Q /START:4" "/START:5"; do
+  read -ra words <<<"$line"
+  code=0
+  # As `run` does, so that the same program asks (timeout leads a group of its own).
+  timeout 20 env "${no_sound[@]}" "$MUSIC" "${words[@]}" >/dev/null 2>"$work/err" || code=$?
+  said=$(cat "$work/err")
+  [[ $code == 1 ]] || failure "no sound, told before, $line: exit $code"
+  if [[ $line == /Q* ]]; then
+    [[ -z $said ]] || failure "no sound was said twice to one program: $said"
+  else
+    [[ $said == *"no audio output"* ]] || failure "no sound, without /Q: nothing said"
+  fi
+done
+printf 'key x\nkey a\nkey esc\nkey b\nkey esc\nkey l\nkey esc\nkey k\nkey q\n' >"$work/screens"
+rm -f "$work/run/corvalet-music.told"
+code=0
+(cd "$CORVALET_SOURCE/data/pictures" &&
+  env -i PATH="$CORVALET_BUILD/libexec/corvalet:/usr/bin:/bin" HOME="$work" XDG_RUNTIME_DIR="$work/run" \
+    "${no_sound[@]:1}" CORVALET_VIDEO=headless CORVALET_MOUSE=0 CORVALET_SCRIPT="$work/screens" \
+    timeout 60 "$CORVALET_BUILD/corvalet") >/dev/null 2>"$work/run.err" || code=$?
+[[ $code == 0 ]] || failure "a run without sound ended with $code: $(cat "$work/run.err")"
+lines=$(grep -c . "$work/run.err")
+longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }' "$work/run.err")
+[[ $lines == 1 && $(cat "$work/run.err") == *"no audio output"*"CORVALET_MUSIC=0"* ]] ||
+  failure "a run without sound said $lines lines: $(cat "$work/run.err")"
+((longest <= 200)) || failure "a run without sound said a line of $longest characters"
 
 # A line refused under /Q still says why, though without the usage.
 run "/Q /START:14" "$MUSIC" /Q /START:14
