@@ -13,6 +13,17 @@ namespace {
 // the sound card from the desktop. Name it in $CORVALET_AUDIO_DRIVER to use it.
 constexpr const char* kDesktopDrivers[] = {"pipewire", "pulseaudio", "alsa", "sdl2", "oss"};
 
+// What a desktop's mixer shows for the stream: the program's name and the
+// icon its desktop entry installs, instead of the synthesiser library's own
+// name. Sound servers read these from the environment when the player
+// connects: PulseAudio's client library (and so PipeWire's PulseAudio
+// service) the first, PipeWire's own the second. A user's own setting wins.
+constexpr const char* kPulseProperties =
+    "application.name='Corvalet' application.icon_name='corvalet' application.id='corvalet'";
+constexpr const char* kPipeWireProperties =
+    "{ application.name = \"Corvalet\" application.icon-name = \"corvalet\" "
+    "application.id = \"corvalet\" }";
+
 // Background music does not care about latency, but a CPU does: the library's
 // default 64-frame periods cost several times the synthesis itself.
 constexpr int kPeriodFrames = 1024;
@@ -90,6 +101,8 @@ FluidAudioDriver open_audio_output(fluid_settings_t* settings, fluid_synth_t* sy
                                    std::string& error) {
   fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
   fluid_settings_setint(settings, "audio.periods", kPeriods);
+  ::setenv("PULSE_PROP_OVERRIDE", kPulseProperties, 0);
+  ::setenv("PIPEWIRE_PROPS", kPipeWireProperties, 0);
   std::string reason;
   if (const char* chosen = std::getenv("CORVALET_AUDIO_DRIVER"); chosen && *chosen) {
     auto driver = try_driver(settings, synth, chosen, reason);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Opens the desktop's audio for the player.
+// Opens the desktop's audio for the player, under the program's name.
 #pragma once
 
 #include <string>
