@@ -9,13 +9,15 @@
 namespace music {
 namespace {
 
+// 0 when the group's leader has gone: whoever started it cannot be told
+// apart then, and the player had better play until it is stopped than end
+// with some short-lived process in between.
 pid_t asking_pid() {
   const pid_t group = ::getpgrp();
-  if (group != ::getpid()) {
-    const auto leader = read_proc_stat(group);
-    if (leader && leader->alive() && leader->group == group) return leader->parent;
-  }
-  return ::getppid();
+  if (group == ::getpid()) return ::getppid();
+  const auto leader = read_proc_stat(group);
+  if (leader && leader->alive() && leader->group == group) return leader->parent;
+  return 0;
 }
 
 }  // namespace

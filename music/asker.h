@@ -23,7 +23,8 @@ struct Asker {
 // process group of its own, so the asker is the process that started
 // MUSIC's group; when MUSIC leads its group itself (started directly, or by
 // a shell that became it) the asker is its parent. Empty when that is the
-// init process or cannot be pinned down.
+// init process, when the group's leader has already gone, or when it cannot
+// be pinned down.
 std::optional<Asker> find_asker();
 
 }  // namespace music
