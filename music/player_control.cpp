@@ -156,15 +156,16 @@ std::optional<SpawnedPlayer> spawn_player(const PlayerLaunch& launch, std::strin
   // Above the numbers they are given as, so that the dup2s below always copy
   // them and neither overwrites the other (a dup2 onto itself would keep
   // close-on-exec on older C libraries).
-  UniqueFd given(::fcntl(ends[1], F_DUPFD_CLOEXEC, kWatchFd + 1));
-  ::close(ends[1]);
+  UniqueFd write_end(ends[1]);
+  UniqueFd given(::fcntl(write_end.get(), F_DUPFD_CLOEXEC, kWatchFd + 1));
   UniqueFd watched;
-  if (launch.watch_fd >= 0)
+  if (given && launch.watch_fd >= 0)
     watched = UniqueFd(::fcntl(launch.watch_fd, F_DUPFD_CLOEXEC, kWatchFd + 1));
   if (!given || (launch.watch_fd >= 0 && !watched)) {
     error = std::string("cannot hand the player its descriptors: ") + std::strerror(errno);
     return std::nullopt;
   }
+  write_end.reset();
 
   SpawnActions actions;
   ::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
