@@ -92,7 +92,11 @@ bool write_all(int fd, std::string_view bytes, JobTimer& timer, WaitHook& wait) 
       bytes.remove_prefix(static_cast<std::size_t>(written));
       timer.progress();
       refused_last = false;
-      if (!bytes.empty() && timer.wake_due() && !wait.keep_waiting()) return false;
+      if (bytes.empty()) break;
+      // A printer that takes a little at every write never refuses one, so
+      // the job's time is looked at after each.
+      if (timer.expired()) return false;
+      if (timer.wake_due() && !wait.keep_waiting()) return false;
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
