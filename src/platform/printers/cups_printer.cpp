@@ -123,7 +123,9 @@ class Connection {
     if (!failure_.empty()) return failure_;
     if (stalled_)
       return "the print server " + server_name() + " sent nothing for " + milliseconds_text(stall_);
-    return std::string(what) + ": " + cupsLastErrorString();
+    // The library may have said nothing at all.
+    const char* said = cupsLastErrorString();
+    return std::string(what) + ": " + (said && *said ? said : "failed");
   }
 
  private:
