@@ -50,7 +50,7 @@ run() {  # run NAME [ENV...]: the reading, P, the screens; sets `code`, `took_ms
   local start
   start=$(now_ms)
   code=0
-  headless_wrapper=(timeout 30 python3 "$here/max_rss.py" "$tmp/rss")
+  headless_wrapper=(python3 "$here/max_rss.py" "$tmp/rss" timeout 30)
   headless_program "$tmp/script" "$tmp/$1.err" HOME="$tmp" "${@:2}" || code=$?
   took_ms=$(($(now_ms) - start))
   rss_kib=$(cat "$tmp/rss" 2>/dev/null || echo 0)

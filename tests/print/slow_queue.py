@@ -70,11 +70,11 @@ class Handler(IppHandler):
             drip(self.wfile, without_end(b"HTTP/1.1 100 Continue\r\n\r\n"))
             return
         # A reply that opens as a printer's attributes and never closes: one
-        # more value of printer-state-reasons after another.
+        # more attribute after another.
         head = (b"HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
                 b"Transfer-Encoding: chunked\r\n\r\n")
         start = response(version, 0x0000, request_id, idle_printer())[:-1]
-        value = attribute(0x44, "", b"media-low-report")
+        value = attribute(0x44, "x-padding", b"media-low-report")
         if MODE == "chunked":
             self.wfile.write(head + chunk(start))
             self.wfile.flush()
