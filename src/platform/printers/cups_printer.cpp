@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -94,13 +93,18 @@ class Connection {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
     const int connect_ms =
         static_cast<int>(std::clamp<std::int64_t>(left.count(), 1, kConnectTimeout_ms));
-    errno = 0;
+    const Clock::time_point connecting = Clock::now();
     http_.reset(httpConnect2(server.c_str(), ippPort(), addresses.get(), AF_UNSPEC,
                              cupsEncryption(), 1, connect_ms, nullptr));
     if (!http_) {
-      const int error = errno;
-      failure_ = "cannot reach the print server " + server_name() +
-                 (error ? std::string(": ") + std::strerror(error) : std::string());
+      // The library keeps no reliable reason of its own for a failed
+      // connection; how long it took tells a server that is not there (or
+      // turns connections away) from one that does not answer.
+      const bool timed_out = Clock::now() - connecting >= std::chrono::milliseconds(connect_ms);
+      failure_ = timed_out ? "the print server " + server_name() + " did not answer within " +
+                                 std::to_string(connect_ms) + " ms"
+                           : "cannot connect to the print server " + server_name() +
+                                 " (is the print scheduler running?)";
       return;
     }
     line_.attach(httpGetFd(http_.get()));
