@@ -78,12 +78,14 @@ if [[ $part == lookup ]]; then
   cc -shared -fPIC -o "$tmp/slow_lookup.so" "$here/slow_lookup.c" 2>"$tmp/cc.log" ||
     fail "cannot build the slow lookup: $(head -c 300 "$tmp/cc.log")"
   address=slow-printserver.invalid
-  extra=(LD_PRELOAD="$tmp/slow_lookup.so" SLOW_LOOKUP_NAME="$address" SLOW_LOOKUP_MS=10000
+  extra=(LD_PRELOAD="$tmp/slow_lookup.so" PRELOAD_MARK="$tmp/looked-up" SLOW_LOOKUP_NAME="$address" SLOW_LOOKUP_MS=10000
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 fi
 run "$part" CORVALET_PRINTER="$setting" CUPS_SERVER="$address:$port" \
   CORVALET_PRINTER_JOB_MS="$job_ms" CORVALET_PRINTER_STALL_MS="$stall_ms" "${extra[@]}"
 
+[[ $part != lookup || -e $tmp/looked-up ]] ||
+  skip "the program's name lookups do not reach a preloaded library (a sanitizer linked in intercepts them)"
 [[ $code != 124 ]] || fail "$part: the program still waited for the server after 30 s"
 [[ $code == 0 ]] || fail "$part: ended with $code: $(cat "$tmp/$part.err")"
 cmp -s "$tmp/$part-error.png" "$tmp/full-error.png" || fail "$part: no printer error screen"

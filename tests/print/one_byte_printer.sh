@@ -48,7 +48,7 @@ run_one_byte() {  # run_one_byte JOB-MS SCRIPT-FILE: sets `took_ms` and `code`
   # The sanitizer's runtime would otherwise insist on coming first.
   headless_wrapper=(timeout 60)
   headless_program "$2" "$tmp/stderr" CORVALET_PRINTER="$fifo" ONE_BYTE_PRINTER="$fifo" \
-    LD_PRELOAD="$tmp/one_byte_writes.so" CORVALET_PRINTER_JOB_MS="$1" \
+    LD_PRELOAD="$tmp/one_byte_writes.so" PRELOAD_MARK="$tmp/cut" CORVALET_PRINTER_JOB_MS="$1" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" || code=$?
   took_ms=$(($(now_ms) - start))
   exec 5>&-
@@ -60,6 +60,7 @@ run_one_byte() {  # run_one_byte JOB-MS SCRIPT-FILE: sets `took_ms` and `code`
 # time of one second ends it.
 printf '%b' "$(shots slow)" >"$tmp/script"
 run_one_byte 1000 "$tmp/script"
+[[ -e $tmp/cut ]] || skip "the program's writes do not reach a preloaded library (a sanitizer linked in intercepts them)"
 [[ $code != 124 ]] || fail "the program still printed after 60 s"
 [[ $code == 0 ]] || fail "the run ended with $code: $(cat "$tmp/stderr")"
 received=$(stat -c %s "$tmp/received")

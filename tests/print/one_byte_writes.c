@@ -3,11 +3,24 @@
 // takes a single byte and a millisecond, as a printer port does that takes
 // its bytes one at a time and never refuses one.
 #define _GNU_SOURCE
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
+
+// Leaves the file PRELOAD_MARK once this stand-in has acted, so that a test
+// can tell it from a program that never called it (a sanitizer linked into
+// the program intercepts these calls itself).
+static void mark(void) {
+  static int marked = 0;
+  const char* path = getenv("PRELOAD_MARK");
+  if (marked || !path) return;
+  marked = 1;
+  const int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd >= 0) close(fd);
+}
 
 static int is_the_printer(int fd) {
   static int known = 0;
@@ -26,6 +39,7 @@ ssize_t write(int fd, const void* bytes, size_t count) {
     const struct timespec pause = {0, 1000000};
     nanosleep(&pause, NULL);
     count = 1;
+    mark();
   }
   return syscall(SYS_write, fd, bytes, count);
 }
