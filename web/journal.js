@@ -186,7 +186,13 @@ class CorvaletJournal {
   }
 
   async download() {
-    const readings = await this.store.readings();
+    let readings;
+    try {
+      readings = await this.store.readings();
+    } catch (error) {
+      this.say(`The journal cannot be read: ${error.message || error}`);
+      return;
+    }
     CorvaletPrintout.save(new Blob([CorvaletJournal.exportText(readings)], { type: 'text/plain;charset=utf-8' }), CorvaletJournal.FILE);
   }
 }

@@ -5,7 +5,7 @@
 // panel lists them newest first with their text, keeps a note and forgets a
 // deleted reading; typing a note reaches neither the program nor the start
 // cover; Download all holds every text and note; the panel's controls have
-// names in the accessibility tree. A browser without IndexedDB, or one that
+// names in the accessibility tree and are large enough for a finger. A browser without IndexedDB, or one that
 // refuses it, has no Journal button and still prints.
 //
 //   node journal_test.mjs PAGE_FOLDER
@@ -198,6 +198,21 @@ async function keepingAndReloading(browser, server, downloads) {
   await within(10000, 'the journal getting ready', page.evaluate(() => window.corvalet.journal.ready));
   listed = await journal(page);
   check(listed.length === 2 && listed[1].note === note && listed[0].note === '', 'after a reload the note is there', JSON.stringify(listed.map((r) => r.note)));
+
+  // On a phone's screen with the key strip: every control is at least 44
+  // CSS px each way, and the panel fits the screen (its list scrolls).
+  await page.setViewport({ width: 390, height: 844 });
+  await page.evaluate(() => window.corvalet.keys.show());
+  const phone = await page.evaluate(() => {
+    const panel = document.getElementById('journal').getBoundingClientRect();
+    const small = [...document.querySelectorAll('#journal button, #journal textarea, #journal-open')]
+      .map((control) => ({ name: control.textContent || control.id, box: control.getBoundingClientRect() }))
+      .filter(({ box }) => box.width > 0 && (box.width < 44 || box.height < 44))
+      .map(({ name, box }) => `${name} ${box.width}x${box.height}`);
+    return { small, fits: panel.left >= 0 && panel.top >= 0 && panel.right <= innerWidth && panel.bottom <= innerHeight };
+  });
+  check(phone.small.length === 0 && phone.fits, "on a phone the journal's controls are large enough and the panel fits", JSON.stringify(phone));
+  await page.setViewport({ width: 1280, height: 800 });
 
   // Download all: every reading's text, its date and its note, newest first.
   await page.click('#journal-download');
