@@ -191,6 +191,14 @@ TEST(InfoPage, PrintingWorksWithStandardTextPrinters) {
       << kInfoPageText.lines[11].text;
 }
 
+// The page says it once: the advice to print before Esc does not repeat it.
+TEST(InfoPage, NamesStandardTextPrintersOnce) {
+  int lines = 0;
+  for (const InfoLine& line : kInfoPageText.lines)
+    lines += contains(to_lower(line.text), "standard text printer");
+  EXPECT_EQ(lines, 1);
+}
+
 TEST(Notices, TitleNoticeFitsTheTitleScreen) {
   EXPECT_FALSE(app::kTitleNotice.empty());
   EXPECT_LE(app::kTitleNotice.size(), 61u);
