@@ -228,6 +228,17 @@ TEST(Notices, NoticePageLayout) {
   EXPECT_TRUE(drivers);
 }
 
+// The page claims rights only in what Corvalet ships: no line that says "(c)"
+// names a driver it has no file for, or the synthesizer and soundfont the
+// player plays on.
+TEST(Notices, ClaimsRightsOnlyInWhatCorvaletShips) {
+  for (const app::NoticeLine& line : app::kNoticePage.lines) {
+    if (!contains(line.text, "(c)")) continue;
+    for (std::string_view other : {"SBFMDRV", "SBMIDI", "FluidSynth", "TimGM6mb"})
+      EXPECT_FALSE(contains(line.text, other)) << line.y << ": " << line.text;
+  }
+}
+
 TEST(Notices, FooterNoticeIsOnePrintLine) {
   EXPECT_FALSE(print::kFooterNotice.empty());
   EXPECT_LE(print::kFooterNotice.size(), 77u);
