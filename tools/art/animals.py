@@ -3,8 +3,8 @@
 
 import math
 
-from svgkit import (BLACK, BLUE, BROWN, DGREY, LGREY, ORANGE, RED, WHITE, YELLOW, circle, ellipse,
-                    f, group, line, path, poly, rect)
+from svgkit import (BLACK, BLUE, BROWN, DGREY, LCYAN, LGREY, ORANGE, RED, WHITE, YELLOW, circle,
+                    ellipse, f, group, line, path, poly, rect)
 
 
 def _place(parts, x, y, s, facing):
@@ -178,6 +178,24 @@ def wing(x, y, s, facing=1, colour=RED, tip=ORANGE):
         parts.append(path("M %s,%s Q %s,%s %s,%s" % (f(6 + i * 6), f(-6 - i * 8), f(12 + i * 6),
                                                      f(4 - i * 6), f(6 + i * 4), f(14 - i * 4)),
                           "none", tip, 1.6))
+    return _place(parts, x, y, s, facing)
+
+
+def great_wing(x, y, s, facing=1, colour=WHITE, shade=LGREY):
+    """A great feathered wing spread from the shoulder at (x, y), outwards when facing is 1:
+    a fan of long round-ended feathers, the longest reaching about 62 out and 40 up (s 1),
+    under a covert of small feathers at the shoulder."""
+    o = 1.5 / s
+    parts = []
+    # from the tip down to the shoulder, so that each feather lies over the one before
+    for angle, length in ((-40, 66), (-26, 62), (-12, 56), (2, 50), (16, 42), (30, 34)):
+        a = math.radians(angle)
+        cx, cy = math.cos(a) * length / 2, math.sin(a) * length / 2
+        parts.append(group([ellipse(0, 0, length / 2, 6.5, colour, BLACK, o),
+                            line(-length / 2 + 6, 0, length / 2 - 4, 0, shade, 1.2)],
+                           "translate(%s %s) rotate(%s)" % (f(cx + 4), f(cy), f(angle))))
+    parts.append(path("M -2,4 Q 2,-22 26,-26 Q 30,-12 22,-2 Q 12,8 -2,4 Z", colour, BLACK, o))
+    parts.append(path("M 4,-6 Q 12,-16 22,-18", "none", shade, 1.2))
     return _place(parts, x, y, s, facing)
 
 

@@ -4,14 +4,14 @@
 import math
 
 from animals import (angel_head, bat_wing, bird, bull, bull_head, crayfish, crown_icon, dog,
-                     eagle, eagle_head, flames, jackal_man, keys, lantern, lion, lion_head,
-                     serpent, sphinx, sphinx_front, wing, winged_head)
+                     eagle, eagle_head, flames, great_wing, jackal_man, keys, lantern, lion,
+                     lion_head, serpent, sphinx, sphinx_front, wing, winged_head)
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, coin, crescent, cup,
                     ellipse, f, flower, pool, ground, group, infinity, leaf, lightning, line,
                     mountains, path, pillar, poly, rect, rose, star, star_points, sun, sword,
-                    tower, tree, water)
+                    tower, tree, trumpet, water)
 
 W = 164
 H = 262
@@ -208,7 +208,7 @@ def chariot(d):
     out.append(castle(6, 150, 50, 50, LGREY))
     out.append(castle(112, 150, 46, 44, LGREY))
     out.append(rect(0, 150, W, 10, LGREY, BLACK, 0.6))
-    out.append(ground(d, 160, W, H, GREEN, DGREY))
+    out.append(ground(d, 160, W, H, LGREEN, GREEN))
     out.append(water(d, 160, W, 175, CYAN, BLUE, LCYAN, 1))
     # canopy of stars on four posts
     out.append(rect(30, 24, 104, 16, BLUE, BLACK, 1))
@@ -270,9 +270,12 @@ def hermit(d):
     lx, ly = fig.hand(0)
     sx, sy = fig.hand(1)
     staff = line(sx, sy - 40, sx, 208, BLACK, 5.4) + line(sx, sy - 40, sx, 208, BROWN, 3.6)
-    glow = circle(lx, ly + 22, 22, d.rgrad([(0, YELLOW), (0.5, YELLOW), (1, BLUE)]),
-                  extra='opacity="0.55"')
-    out.append(glow)
+    # the lantern's light, rays into the night
+    for i in range(12):
+        a = math.radians(i * 30 + 15)
+        reach = 22 if i % 2 else 17
+        out.append(line(lx + 12 * math.cos(a), ly + 20 + 12 * math.sin(a),
+                        lx + reach * math.cos(a), ly + 20 + reach * math.sin(a), YELLOW, 1))
     out.append(fig.render(staff))
     out.append(lantern(lx, ly + 20, 11))
     out.append(star(lx, ly + 20, 5, fill=WHITE, n=6, r_in=2.6))
@@ -388,9 +391,11 @@ def hanged_man(d):
 
 
 def death(d):
-    out = [rect(0, 0, W, H, d.vgrad([(0, BLACK), (0.3, BLUE), (0.56, RED), (0.64, ORANGE)]))]
-    # a sun rises between two towers beyond the river
-    out.append(sun(118, 166, 20, 20, ray_len=14))
+    # a night sky over one warm band of dawn at the horizon, where the sun rises between two
+    # towers beyond the river
+    out = [rect(0, 0, W, H, d.vgrad([(0, BLACK), (0.52, BLUE)]))]
+    out.append(rect(0, 138, W, 28, ORANGE))
+    out.append(sun(118, 166, 20, 20, ray_len=14, ray_fill=YELLOW))
     out.append(tower(92, 168, 14, 46, LGREY))
     out.append(tower(136, 168, 14, 40, LGREY))
     out.append(water(d, 166, W, 200, LBLUE, BLUE, LCYAN, 2))
@@ -540,7 +545,7 @@ def moon(d):
     out.append(mountains(150, W, DGREY, ((0.5, 30),), LGREY))
     out.append(tower(6, 168, 22, 72, LGREY))
     out.append(tower(136, 168, 22, 72, LGREY))
-    out.append(ground(d, 160, W, H, GREEN, DGREY))
+    out.append(ground(d, 160, W, H, GREEN, BLACK))
     out.append(path("M 82,150 Q 60,180 84,200 Q 108,222 80,236", "none", ORANGE, 6))
     out.append(dog(36, 200, 0.95, 1, WHITE, None, True))
     out.append(dog(128, 200, 0.95, -1, DGREY, None, True))
@@ -579,21 +584,30 @@ def judgement(d):
     out = [rect(0, 0, W, H, d.vgrad([(0, LBLUE), (1, LCYAN)]))]
     out.append(mountains(210, W, WHITE, ((0.1, 40), (0.9, 50)), None))
     out.append(water(d, 206, W, H, LBLUE, BLUE, LCYAN, 3))
-    out.append(cloud(82, 70, 150, WHITE, LGREY))
-    out.append(wing(74, 42, 1.0, -1, RED))
-    out.append(wing(90, 42, 1.0, 1, RED))
-    out.append(circle(82, 30, 12, SKIN, BLACK, 1))
-    out.append(path("M 70,30 Q 70,16 82,16 Q 94,16 94,30 L 92,24 Q 82,20 72,24 Z", YELLOW, BLACK,
-                    0.8))
-    out.append(circle(78, 30, 1.2, BLACK))
-    out.append(circle(86, 30, 1.2, BLACK))
-    out.append(path("M 70,42 L 94,42 L 100,70 L 64,70 Z", LBLUE, BLACK, 1))
-    # the trumpet and its banner
-    out.append(path("M 88,46 L 128,94 L 134,88 L 92,42 Z", YELLOW, BLACK, 1))
-    out.append(path("M 124,92 Q 144,96 140,112 Q 132,100 120,98 Z", YELLOW, BLACK, 1))
-    out.append(rect(102, 64, 22, 16, WHITE, BLACK, 1))
-    out.append(rect(111, 65, 4, 14, RED))
-    out.append(rect(103, 70, 20, 4, RED))
+    # the angel leans out of the clouds on great white wings and blows a long trumpet, held
+    # in both hands, its banner hanging from the tube
+    angel = Figure(58, 22, 1.05, robe=LBLUE, sleeve=LBLUE, hair=YELLOW, belt=None,
+                   hands=[(19, 22), (35, 33)], elbows=[(4, 33), (22, 38)])
+    sx, sy = angel.pt(0, 23)
+    out.append(great_wing(sx - 8, sy + 2, 0.86, -1, WHITE, LGREY))
+    out.append(great_wing(sx + 8, sy + 2, 0.86, 1, WHITE, LGREY))
+    (mx, my), (bx, by) = angel.pt(4, 12), (142, 86)
+
+    def along(t):
+        return (mx + (bx - mx) * t, my + (by - my) * t)
+
+    (p1x, p1y), (p2x, p2y) = along(0.5), along(0.74)
+    drop = 22
+    banner = [path("M %s,%s L %s,%s L %s,%s L %s,%s Z" % (
+        f(p1x), f(p1y + 2), f(p2x), f(p2y + 2), f(p2x), f(p2y + 2 + drop), f(p1x),
+        f(p1y + 2 + drop)), WHITE, BLACK, 1)]
+    cx_, cy_ = (p1x + p2x) / 2, (p1y + p2y) / 2 + 2
+    banner.append(line(cx_, cy_ + 1, cx_, cy_ + drop - 1, RED, 4, "butt"))
+    banner.append(line(p1x + 1, p1y + 2 + drop * 0.5, p2x - 1, p2y + 2 + drop * 0.5, RED, 4,
+                       "butt"))
+    horn = "".join(banner) + trumpet(mx, my, bx, by, 2.6, 5.4, 13)
+    out.append(angel.render(horn))
+    out.append(cloud(74, 120, 120, WHITE, LGREY))
     # the risen, arms raised, from their boxes
     for x, y, s in ((30, 168, 0.6), (82, 178, 0.66), (134, 168, 0.6)):
         out.append(rect(x - 20, y + 40, 40, 16, BROWN, BLACK, 1))

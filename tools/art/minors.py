@@ -464,7 +464,7 @@ def _court(suit, rank):
 MINORS = {
     23: ("K", "KING OF BATONS", _court("batons", "king")),
     24: ("Q", "QUEEN OF BATONS", _court("batons", "queen")),
-    25: ("KN", "KNIGHT OF BATONS", _court("batons", "knight")),
+    25: ("KN", "BATONS KNIGHT", _court("batons", "knight")),
     26: ("P", "PAGE OF BATONS", _court("batons", "page")),
     27: ("A", "ACE OF BATONS", ace_batons),
     28: ("2", "TWO OF BATONS", two_batons),

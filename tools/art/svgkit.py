@@ -3,10 +3,15 @@
 
 Everything is plain SVG text. The colours are the program's own 16 (at 0..255),
 so flat areas come through the colour mapping untouched and only gradients are
-dithered.
+dithered. Edges are drawn crisp and strokes are whole pixels wide: an
+anti-aliased edge is a run of in-between colours, which the dithering turns into
+speckle and dotted outlines.
 """
 
 import math
+import os
+import re
+import xml.etree.ElementTree as ET
 
 BLACK = "#000000"
 BLUE = "#0000aa"
@@ -25,6 +30,40 @@ WHITE = "#ffffff"
 
 SKIN = ORANGE
 FONT = "DejaVu Sans Condensed"
+
+COLOUR_NAMES = {BLACK: "black", BLUE: "blue", RED: "red", ORANGE: "orange", GREEN: "green",
+                LGREEN: "lgreen", BROWN: "brown", YELLOW: "yellow", DGREY: "dgrey",
+                LBLUE: "lblue", CYAN: "cyan", LCYAN: "lcyan", LGREY: "lgrey", WHITE: "white"}
+
+SVG_NS = "http://www.w3.org/2000/svg"
+
+
+def _read_neighbours():
+    here = os.path.dirname(os.path.abspath(__file__))
+    pairs = set()
+    with open(os.path.join(here, "..", "..", "data", "art", "neighbours.txt"),
+              encoding="utf-8") as listing:
+        for row in listing:
+            words = row.split("#", 1)[0].split()
+            if words:
+                pairs.add(frozenset(words))
+    return pairs
+
+
+# The pairs of colours a gradient may run between (data/art/neighbours.txt).
+NEIGHBOURS = _read_neighbours()
+
+
+def check_gradient(stops):
+    """Refuses a gradient whose consecutive stops are not neighbouring colours."""
+    colours = [c for _, c in stops]
+    for a, b in zip(colours, colours[1:]):
+        if a == b:
+            continue
+        pair = frozenset((COLOUR_NAMES.get(a, a), COLOUR_NAMES.get(b, b)))
+        if pair not in NEIGHBOURS:
+            raise ValueError("a gradient from %s to %s dithers into speckle; "
+                             "data/art/neighbours.txt lists the pairs that blend" % (a, b))
 
 
 def f(v):
@@ -57,6 +96,7 @@ class Doc:
 
     def vgrad(self, stops, x1=0, y1=0, x2=0, y2=1):
         """A linear gradient (top to bottom unless told); returns its fill."""
+        check_gradient(stops)
         gid = self.new_id("g")
         s = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s'
@@ -64,6 +104,7 @@ class Doc:
         return "url(#%s)" % gid
 
     def rgrad(self, stops, cx=0.5, cy=0.5, r=0.5):
+        check_gradient(stops)
         gid = self.new_id("r")
         s = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
         self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
@@ -77,10 +118,51 @@ class Doc:
         return "url(#%s)" % cid
 
     def text(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
-                'viewBox="0 0 %d %d">\n<defs>\n%s\n</defs>\n%s\n</svg>\n'
-                % (self.width, self.height, self.width, self.height,
-                   "\n".join(self.defs), "\n".join(self.body)))
+        svg = ('<svg xmlns="%s" width="%d" height="%d" viewBox="0 0 %d %d" '
+               'shape-rendering="crispEdges" text-rendering="optimizeSpeed">\n<defs>\n%s\n'
+               '</defs>\n%s\n</svg>\n'
+               % (SVG_NS, self.width, self.height, self.width, self.height,
+                  "\n".join(self.defs), "\n".join(self.body)))
+        return whole_pixel_strokes(svg)
+
+
+# ---------------------------------------------------------------- whole-pixel strokes
+
+def _transform_scale(transform):
+    """How much a transform attribute enlarges lengths (the root of its area factor)."""
+    scale = 1.0
+    for name, args in re.findall(r"(\w+)\s*\(([^)]*)\)", transform or ""):
+        values = [float(v) for v in re.split(r"[\s,]+", args.strip()) if v]
+        if name == "scale":
+            sx = values[0]
+            sy = values[1] if len(values) > 1 else sx
+            scale *= math.sqrt(abs(sx * sy))
+        elif name == "matrix":
+            scale *= math.sqrt(abs(values[0] * values[3] - values[1] * values[2]))
+    return scale
+
+
+def whole_pixel_strokes(svg):
+    """The SVG with every stroke as wide as a whole number of pixels (at least one), in the
+    scale of the groups around it. Crisp edges draw a stroke of 1.4 pixels 1 or 2 pixels wide
+    by turns, and one under a pixel as dots."""
+    ET.register_namespace("", SVG_NS)
+    root = ET.fromstring(svg)
+
+    def walk(element, scale):
+        scale *= _transform_scale(element.get("transform"))
+        stroke = element.get("stroke")
+        if stroke not in (None, "none"):
+            width = float(element.get("stroke-width", "1"))
+            pixels = max(1, math.floor(width * scale + 0.5))
+            # rounded up, so that the width never comes out a hair under the whole pixels
+            local = math.ceil(pixels / scale * 1000) / 1000
+            element.set("stroke-width", ("%.3f" % local).rstrip("0").rstrip("."))
+        for child in element:
+            walk(child, scale)
+
+    walk(root, 1.0)
+    return ET.tostring(root, encoding="unicode") + "\n"
 
 
 # ---------------------------------------------------------------- primitives
@@ -432,3 +514,30 @@ def infinity(cx, cy, w, colour=YELLOW):
             f(cx), f(cy), f(cx - r * 0.6), f(cy - r * 1.3), f(cx - r * 2.2), f(cy - r * 1.1),
             f(cx - r * 2), f(cy), f(cx - r * 1.8), f(cy + r * 1.1), f(cx - r * 0.6),
             f(cy + r * 1.3), f(cx), f(cy)), "none", colour, max(1.5, w * 0.08))
+
+
+def trumpet(x1, y1, x2, y2, mouth=2.4, flare=5.0, bell=10.0, brass=YELLOW, shade=ORANGE):
+    """A straight herald's trumpet from the mouthpiece at (x1, y1) to the bell at (x2, y2):
+    a tube that widens from `mouth` to `flare` across, then a round bell `bell` across,
+    seen a little from the side so that its opening shows."""
+    dx, dy = x2 - x1, y2 - y1
+    length = math.hypot(dx, dy) or 1
+    ux, uy = dx / length, dy / length
+    nx, ny = -uy, ux
+    neck = 0.78  # where the tube opens into the bell
+    bx, by = x1 + dx * neck, y1 + dy * neck
+
+    def side(x, y, half, sign):
+        return (x + sign * nx * half, y + sign * ny * half)
+
+    tube = [side(x1, y1, mouth / 2, 1), side(bx, by, flare / 2, 1), side(x2, y2, bell / 2, 1),
+            side(x2, y2, bell / 2, -1), side(bx, by, flare / 2, -1), side(x1, y1, mouth / 2, -1)]
+    angle = math.degrees(math.atan2(dy, dx))
+    rim = group([ellipse(0, 0, bell * 0.22, bell / 2, brass, BLACK, 1),
+                 ellipse(bell * 0.04, 0, bell * 0.12, bell * 0.34, shade)],
+                "translate(%s %s) rotate(%s)" % (f(x2), f(y2), f(angle)))
+    return "".join([poly(tube, brass, BLACK, 1),
+                    line(x1 + nx * mouth * 0.1, y1 + ny * mouth * 0.1, bx + nx * flare * 0.2,
+                         by + ny * flare * 0.2, WHITE, 1),
+                    circle(x1, y1, mouth * 0.8, brass, BLACK, 1),
+                    rim])
