@@ -11,24 +11,71 @@ def _place(parts, x, y, s, facing):
     return group(parts, "translate(%s %s) scale(%s %s)" % (f(x), f(y), f(s * facing), f(s)))
 
 
-def lion(x, y, s, facing=1, body=ORANGE, mane=BROWN):
-    """A lion standing, head to the right when facing is 1; (x, y) mid-back, 1 = 100 long."""
+def lion(x, y, s, facing=1, body=ORANGE, mane=BROWN, roar=True):
+    """A lion standing side-on, head to the right when facing is 1; (x, y) is the middle of
+    its back and s 1 makes it about 105 from rump to nose and 50 high at the shoulder. Its
+    head is raised, the jaw open when roar is True. LION_JAW and LION_MANE are the points
+    where a hand may rest (see lion_point)."""
     o = 1.5 / s
     parts = []
-    for x1, x2 in ((-30, -32), (-20, -18), (20, 18), (30, 32)):
-        parts.append(line(x1, 4, x2, 34, BLACK, 9 + 2 * o))
-        parts.append(line(x1, 4, x2, 34, body, 9))
-    parts.append(path("M -38,0 Q -56,-6 -52,-24", "none", BLACK, 3 + 2 * o))
-    parts.append(path("M -38,0 Q -56,-6 -52,-24", "none", body, 3))
-    parts.append(circle(-52, -25, 4, mane, BLACK, o))
-    parts.append(ellipse(0, 4, 40, 15, body, BLACK, o))
-    parts.append(circle(36, -8, 21, mane, BLACK, o))
-    parts.append(ellipse(42, -6, 12, 12, body, BLACK, o))
-    parts.append(ellipse(52, -1, 6, 5, body, BLACK, o))
-    parts.append(circle(44, -10, 1.8, BLACK))
-    parts.append(circle(56, -3, 1.6, BLACK))
-    parts.append(path("M 46,4 Q 52,7 57,3", "none", BLACK, o))
+
+    def leg(points, width_top, width_paw, colour):
+        (x1, y1), (x2, y2), (x3, y3) = points
+        # a tapering leg: thigh, shank and paw, outlined
+        d = "M %s,%s L %s,%s L %s,%s" % (f(x1), f(y1), f(x2), f(y2), f(x3), f(y3))
+        return [path(d, "none", BLACK, width_top + 2 * o,
+                     'stroke-linecap="round" stroke-linejoin="round"'),
+                path(d, "none", colour, width_top, 'stroke-linecap="round" stroke-linejoin="round"'),
+                ellipse(x3 + 3, y3 + 1, width_paw, 3.4, colour, BLACK, o)]
+
+    far = body
+    # the far legs, a step out of line with the near ones
+    parts += leg([(20, 8), (24, 30), (22, 46)], 9, 5.5, far)
+    parts += leg([(-34, 8), (-40, 30), (-38, 46)], 10, 5.5, far)
+    # the tail hangs behind the hind leg and curls up into its tuft
+    tail = "M -40,0 Q -56,4 -56,22 Q -56,30 -52,34"
+    parts.append(path(tail, "none", BLACK, 3.4 + 2 * o, 'stroke-linecap="round"'))
+    parts.append(path(tail, "none", body, 3.4, 'stroke-linecap="round"'))
+    parts.append(ellipse(-51, 35, 3.2, 4.6, mane, BLACK, o))
+    # the body: deep chest, narrow waist, round haunch
+    parts.append(path("M 30,-10 Q 0,-12 -28,-8 Q -44,-6 -42,10 Q -40,26 -26,28 Q -8,20 12,22 "
+                      "Q 30,28 36,12 Q 40,-2 30,-10 Z", body, BLACK, o))
+    parts.append(path("M -26,28 Q -34,16 -30,4", "none", BLACK, o))
+    parts += leg([(28, 12), (30, 30), (28, 46)], 10, 6, body)
+    parts += leg([(-26, 12), (-32, 32), (-28, 46)], 12, 6, body)
+    # the mane, shaggy round the raised head, and the face in profile
+    cx, cy = 40, -18
+    points = []
+    for i in range(22):
+        a = math.radians(i * 360.0 / 22)
+        r = 21 if i % 2 == 0 else 16
+        points.append((cx + r * math.cos(a) - 2, cy + r * math.sin(a) * 1.05))
+    parts.append(poly(points, mane, BLACK, o))
+    parts.append(ellipse(42, -36, 4, 4, body, BLACK, o))  # ear
+    if roar:
+        parts.append(poly([(50, -12), (68, -16), (66, 0), (50, -8)], RED, BLACK, o))
+        parts.append(poly([(56, -13), (58, -9), (60, -14)], WHITE))
+        parts.append(poly([(62, -14), (63, -10), (65, -15)], WHITE))
+        lower = "M 48,-10 L 65,-2 Q 66,3 60,3 Q 50,2 42,-4 Z"
+    else:
+        lower = "M 48,-10 L 66,-12 Q 66,-6 60,-5 Q 50,-4 42,-6 Z"
+    parts.append(path(lower, body, BLACK, o))
+    parts.append(path("M 32,-28 Q 44,-32 54,-26 L 68,-22 Q 72,-19 69,-15 L 52,-12 Q 44,-6 "
+                      "34,-10 Q 28,-18 32,-28 Z", body, BLACK, o))
+    parts.append(ellipse(69, -19, 2.6, 2.2, BLACK))  # nose
+    parts.append(ellipse(52, -23, 2.2, 1.6, BLACK))  # eye
+    parts.append(path("M 48,-27 L 56,-26", "none", BLACK, o))  # brow
     return _place(parts, x, y, s, facing)
+
+
+# Where a hand may rest on lion(): the top of the muzzle and the crown of the mane.
+LION_JAW = (60, -24)
+LION_MANE = (34, -38)
+
+
+def lion_point(x, y, s, facing, point):
+    """The scene position of a point given in lion()'s own units."""
+    return (x + point[0] * s * facing, y + point[1] * s)
 
 
 def dog(x, y, s, facing=1, coat=WHITE, spot=None, howl=False):

@@ -5,7 +5,7 @@ import math
 
 from animals import (angel_head, bat_wing, bird, bull, bull_head, crayfish, crown_icon, dog,
                      eagle, eagle_head, flames, great_wing, jackal_man, keys, lantern, lion,
-                     lion_head, serpent, sphinx, sphinx_front, wing, winged_head)
+                     LION_JAW, LION_MANE, lion_head, lion_point, serpent, sphinx, sphinx_front, wing, winged_head)
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, coin, crescent, cup,
@@ -242,16 +242,24 @@ def strength(d):
     out = [rect(0, 0, W, H, d.vgrad([(0, YELLOW), (1, WHITE)]))]
     out.append(mountains(150, W, BLUE, ((0.62, 50),), WHITE))
     out.append(ground(d, 146, W, H, LGREEN, GREEN))
-    out.append(infinity(50, 22, 24, BLUE))
-    out.append(lion(128, 170, 1.1, -1))
-    fig = Figure(50, 40, 1.32, robe=WHITE, sleeve=WHITE, hair=YELLOW, long_hair=True,
-                 head="wreath", head_colour=RED, hands=[(20, 74), (27, 84)],
-                 elbows=[(12, 52), (20, 58)], belt=RED)
-    out.append(fig.render())
+    out.append(infinity(44, 22, 24, BLUE))
+    # she closes the lion's jaws: one hand on its muzzle, the other on its mane
+    lx, ly, ls = 104, 172, 0.96
+    jaw = lion_point(lx, ly, ls, -1, LION_JAW)
+    mane = lion_point(lx, ly, ls, -1, LION_MANE)
+    fig = Figure(38, 68, 1.3, robe=WHITE, sleeve=WHITE, hair=YELLOW, long_hair=True,
+                 head="wreath", head_colour=RED, belt=RED,
+                 hands=[((jaw[0] - 38) / 1.3, (jaw[1] - 68) / 1.3),
+                        ((mane[0] - 38) / 1.3, (mane[1] - 68) / 1.3)],
+                 elbows=[(4, 42), (22, 34)])
+    out.append(fig.body())
+    out.append(lion(lx, ly, ls, -1))
+    out.append(fig.hands_layer())
     for i in range(5):
-        out.append(flower(41 + i * 4.5, 44 - abs(i - 2) * 1.5, 2.6, RED, YELLOW, 5))
+        wx, wy = fig.pt(-6 + i * 3, 4.6 - abs(i - 2) * 1.2)
+        out.append(circle(wx, wy, 1.6, RED))
     for x in range(10, W, 24):
-        out.append(flower(x, 246, 4, RED, YELLOW, 5))
+        out.append(flower(x, 246, 5, RED, YELLOW, 5))
     return out
 
 

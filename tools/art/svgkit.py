@@ -369,12 +369,15 @@ def grass_tufts(y, w, colour=GREEN, step=13, seed=0):
 
 
 def flower(cx, cy, r, petal=WHITE, centre=YELLOW, n=6):
+    # A small flower goes without outlines: a pixel of black round each petal
+    # would leave nothing of its colour.
+    edge = (BLACK, 0.6) if r >= 5 else (None, None)
     out = []
     for i in range(n):
         a = math.radians(i * 360.0 / n)
         out.append(ellipse(cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a),
-                           r * 0.45, r * 0.45, petal, BLACK, 0.6))
-    out.append(circle(cx, cy, r * 0.35, centre, BLACK, 0.6))
+                           r * 0.45, r * 0.45, petal, *edge))
+    out.append(circle(cx, cy, r * 0.35, centre, *edge))
     return "".join(out)
 
 
