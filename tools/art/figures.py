@@ -26,7 +26,9 @@ class Figure:
         self.hair = hair
         self.long_hair = long_hair
         self.beard = beard
-        self.pose = pose  # "stand" (long robe), "tunic" (short with legs), "seat"
+        # "stand" (long robe), "tunic" (short with legs), "seat" (from the front), "ride"
+        # (astride, the near leg down the mount's side: the hips sit at local y 50)
+        self.pose = pose
         self.cloak = cloak
         self.legs = legs or BROWN
         self.hands = list(hands)  # local hand points, left of picture first
@@ -59,7 +61,7 @@ class Figure:
             out.append(circle(0, 8, 13, self.halo, BLACK, o))
         cloak = []
         if self.cloak:
-            bottom = 92 if self.pose != "tunic" else 70
+            bottom = {"tunic": 70, "ride": 52}.get(self.pose, 92)
             cloak.append(path("M -9,19 L -25,%d Q 0,%d 25,%d L 9,19 Z" % (bottom, bottom + 5,
                                                                             bottom),
                               self.cloak, BLACK, o))
@@ -120,6 +122,18 @@ class Figure:
             out.append(path("M -10,19 L 10,19 L 15,63 Q 0,67 -15,63 Z", self.robe, BLACK, o))
             if self.trim:
                 out.append(path("M -14.6,61 Q 0,65 14.6,61", "none", self.trim, 2))
+        elif self.pose == "ride":
+            # the thigh forward along the mount's back, the shin down its side
+            leg = "M 2,50 L 15,58 L 12,82"
+            out.append(path(leg, "none", BLACK, 7 + 2 * o,
+                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(path(leg, "none", self.legs, 7,
+                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(ellipse(15, 84, 5.4, 2.8, DGREY, BLACK, o))
+            out.append(path("M -10,19 L 10,19 L 13,46 Q 0,49 -13,46 Z", self.robe, BLACK, o))
+            out.append(path("M -13,45 L 13,45 L 19,55 Q 4,60 -9,55 Z", self.robe, BLACK, o))
+            if self.trim:
+                out.append(path("M -8.6,54 Q 4,58.6 18,54", "none", self.trim, 2))
         else:  # seated, seen from the front
             out.append(path("M -10,19 L 10,19 L 14,48 L 21,58 L 20,76 L 17,89 Q 0,93 -17,89 "
                             "L -20,76 L -21,58 L -14,48 Z", self.robe, BLACK, o))
@@ -128,7 +142,9 @@ class Figure:
                 out.append(path("M -16.6,87 Q 0,91 16.6,87", "none", self.trim, 2))
             out.append(ellipse(-7, 91, 5, 2.6, DGREY, BLACK, o))
             out.append(ellipse(7, 91, 5, 2.6, DGREY, BLACK, o))
-        if self.belt:
+        if self.belt and self.pose == "ride":
+            out.append(line(-12.5, 40, 12.5, 40, self.belt, 2))
+        elif self.belt:
             y = 42 if self.pose != "seat" else 44
             out.append(line(-12.5 if self.pose != "seat" else -13.5, y,
                             12.5 if self.pose != "seat" else 13.5, y, self.belt, 2))

@@ -78,10 +78,12 @@ def court(d, suit, rank):
                      hands=[(-18, 36), (18, 44)], elbows=[(-20, 30), (20, 36)],
                      trim=RED if batons else LBLUE, belt=RED if batons else BLUE)
     elif rank == "knight":
+        # astride: a short tunic, one leg down the horse's side, its barrel and legs in view
         bx, by = horse_back(78, 184, 1.0, 1, batons)
-        fig = Figure(bx, by - 56, 0.95, robe=YELLOW if batons else RED, sleeve=LGREY, pose="seat",
-                     hair=BROWN, head="helmet", head_colour=LGREY, hands=[(-26, 4), (22, 40)],
-                     elbows=[(-22, 20), (18, 34)], trim=RED if batons else YELLOW, belt=BROWN)
+        fig = Figure(bx - 2, by - 50 * 0.95, 0.95, robe=YELLOW if batons else RED, sleeve=LGREY,
+                     pose="ride", hair=BROWN, head="helmet", head_colour=LGREY,
+                     legs=LGREY if batons else DGREY, hands=[(-26, 4), (22, 36)],
+                     elbows=[(-22, 20), (18, 32)], trim=RED if batons else YELLOW, belt=BROWN)
     else:  # page
         fig = Figure(82, 46, 1.6, robe=YELLOW if batons else LBLUE, sleeve=WHITE if batons else
                      LBLUE, pose="tunic", hair=BROWN if batons else YELLOW, head="cap",
