@@ -32,6 +32,15 @@ def seaside(d, horizon=170):
     return out
 
 
+def beach(d, y):
+    """Sand from a wavy shore line at about y down to the bottom of the panel, paler at the
+    water's edge, with a line of foam."""
+    shore = "M 0,%s Q 40,%s 82,%s Q 124,%s 164,%s" % (f(y + 4), f(y - 6), f(y), f(y + 6),
+                                                      f(y - 2))
+    return "".join([path(shore + " L 164,262 L 0,262 Z", d.vgrad([(0, YELLOW), (1, ORANGE)])),
+                    path(shore, "none", WHITE, 2)])
+
+
 def meadow(d, horizon=176, sky_top=LBLUE, sky_bottom=LCYAN):
     out = [rect(0, 0, W, H, d.vgrad([(0, sky_top), (1, sky_bottom)]))]
     out.append(hills(horizon, W, GREEN, ((0.3, 16), (0.75, 22))))
@@ -61,7 +70,12 @@ def fist(cx, cy, r=6):
 
 def court(d, suit, rank):
     batons = suit == "batons"
-    out = desert(d) if batons else seaside(d)
+    if batons:
+        out = desert(d)
+    elif rank == "page":
+        out = seaside(d, 150) + [beach(d, 206)]
+    else:
+        out = seaside(d)
     emblem_colour = None
     if rank == "king":
         robe, cloak = (RED, YELLOW) if batons else (BLUE, CYAN)
@@ -84,12 +98,14 @@ def court(d, suit, rank):
                      pose="ride", hair=BROWN, head="helmet", head_colour=LGREY,
                      legs=LGREY if batons else DGREY, hands=[(-26, 4), (22, 36)],
                      elbows=[(-22, 20), (18, 32)], trim=RED if batons else YELLOW, belt=BROWN)
-    else:  # page
-        fig = Figure(82, 46, 1.6, robe=YELLOW if batons else LBLUE, sleeve=WHITE if batons else
-                     LBLUE, pose="tunic", hair=BROWN if batons else YELLOW, head="cap",
-                     head_colour=RED if batons else BLUE, legs=RED if batons else WHITE,
-                     hands=[(-18, 40), (18, 34)], elbows=[(-18, 36), (18, 30)],
-                     trim=RED if batons else WHITE, belt=BROWN)
+    elif batons:  # page
+        fig = Figure(82, 46, 1.6, robe=YELLOW, sleeve=WHITE, pose="tunic", hair=BROWN,
+                     head="cap", head_colour=RED, legs=RED, hands=[(-18, 40), (18, 34)],
+                     elbows=[(-18, 36), (18, 30)], trim=RED, belt=BROWN)
+    else:  # the page of cups stands on the beach, the sea behind him
+        fig = Figure(82, 86, 1.5, robe=RED, sleeve=RED, pose="tunic", hair=YELLOW, head="cap",
+                     head_colour=BLUE, legs=WHITE, hands=[(-18, 36), (18, 34)],
+                     elbows=[(-18, 32), (18, 30)], trim=YELLOW, belt=BROWN)
 
     if rank == "knight":
         out.append(horse(78, 184, 1.0, BROWN if batons else WHITE, BLACK if batons else LGREY, 1,
@@ -131,11 +147,8 @@ def court(d, suit, rank):
             out.append(path("M 130,206 q 10,-14 20,0 z", DGREY, BLACK, 1))
             out.append(line(140, 206, 140, 184, BROWN, 1.4))
             out.append(poly([(141, 186), (152, 198), (141, 198)], WHITE, BLACK, 0.8))
-    if rank == "page":
-        if batons:
-            out.append(grass_tufts(246, W, BROWN, 15, 3))
-        else:
-            out.append(rect(0, 234, W, 28, d.vgrad([(0, ORANGE), (1, BROWN)])))
+    if rank == "page" and batons:
+        out.append(grass_tufts(246, W, BROWN, 15, 3))
     return out
 
 

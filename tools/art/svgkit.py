@@ -154,7 +154,9 @@ def whole_pixel_strokes(svg):
         stroke = element.get("stroke")
         if stroke not in (None, "none"):
             width = float(element.get("stroke-width", "1"))
-            pixels = max(1, math.floor(width * scale + 0.5))
+            # halves round down: an outline asked for as 1.5 pixels is one pixel, which
+            # leaves a small beast more of its own colour
+            pixels = max(1, math.ceil(width * scale - 0.5))
             # rounded up, so that the width never comes out a hair under the whole pixels
             local = math.ceil(pixels / scale * 1000) / 1000
             element.set("stroke-width", ("%.3f" % local).rstrip("0").rstrip("."))
