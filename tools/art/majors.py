@@ -358,31 +358,36 @@ def justice(d):
 def hanged_man(d):
     out = [rect(0, 0, W, H, d.vgrad([(0, LCYAN), (1, WHITE)]))]
     out.append(ground(d, 236, W, H, GREEN))
-    # one living tree, trunk and crossbeam, in leaf; no gallows
-    out.append(path("M 70,244 Q 72,200 72,40 L 92,40 Q 92,200 94,244 Q 104,250 112,252 L 52,252 "
+    # one living tree, trunk and crossbeam, in leaf; no gallows. The trunk stands behind him:
+    # wider than his leg, narrower than his body
+    out.append(path("M 70,244 Q 72,200 72,40 L 93,40 Q 93,200 95,244 Q 105,250 113,252 L 52,252 "
                     "Q 60,250 70,244 Z", BROWN, BLACK, 1))
     out.append(path("M 16,22 Q 50,14 82,20 Q 114,14 148,22 L 146,38 Q 114,32 82,38 Q 50,32 18,38 "
                     "Z", BROWN, BLACK, 1))
-    out.append(line(76, 60, 76, 236, ORANGE, 1.6))
+    out.append(line(75, 60, 75, 236, ORANGE, 1.6))
     out.append(path("M 24,24 Q 50,18 80,24", "none", ORANGE, 1.4))
-    for x, y in ((74, 210), (90, 120), (40, 30), (120, 28)):
+    for x, y in ((88, 210), (40, 30), (120, 28)):
         out.append(circle(x, y, 1.6, BLACK))
     for x, y, dx, dy in ((14, 26, -10, -10), (12, 34, -12, 2), (20, 18, -4, -12),
                          (150, 26, 10, -10), (152, 34, 12, 2), (144, 18, 4, -12), (60, 18, -4, -12),
                          (104, 18, 4, -12), (92, 150, 12, -6), (72, 190, -12, -6),
                          (92, 222, 12, -4)):
         out.append(leaf(x, y, x + dx, y + dy, 3))
-    # he hangs by one ankle, the other leg tucked behind the straight one, hands behind his back
+    # he hangs by one ankle, the other leg tucked behind the straight one, hands behind his back;
+    # pale hose against the dark wood
     round_ends = 'stroke-linecap="round" stroke-linejoin="round"'
 
     def limb(d_, colour, width):
         return path(d_, "none", BLACK, width + 2, round_ends) + path(d_, "none", colour, width,
                                                                       round_ends)
 
-    out.append(line(82, 36, 82, 46, BLACK, 2))
-    out.append(limb("M 84,98 L 106,74 L 86,60", RED, 8))
-    out.append(rect(78, 44, 9, 60, RED, BLACK, 1))
+    out.append(limb("M 84,98 L 106,74 L 86,60", WHITE, 8))
+    out.append(rect(78, 44, 9, 60, WHITE, BLACK, 1))
     out.append(ellipse(82.5, 44, 6, 4, DGREY, BLACK, 1))
+    # the rope, from the crossbeam down to a turn round the ankle
+    out.append(line(82.5, 34, 82.5, 48, BLACK, 6, "butt"))
+    out.append(line(82.5, 34, 82.5, 48, YELLOW, 4, "butt"))
+    out.append(rect(77, 47, 11, 4, YELLOW, BLACK, 1))
     out.append(limb("M 70,154 L 56,128 L 80,118", LBLUE, 7.4))
     out.append(limb("M 94,154 L 108,128 L 84,118", LBLUE, 7.4))
     out.append(path("M 70,100 L 96,100 L 98,158 Q 82,162 66,158 Z", LBLUE, BLACK, 1))
