@@ -16,7 +16,7 @@ class Figure:
     def __init__(self, x, y, scale, robe=RED, sleeve=None, skin=SKIN, hair=BROWN,
                  long_hair=False, beard=None, pose="stand", cloak=None, legs=None,
                  hands=(), elbows=None, head="bare", head_colour=YELLOW, halo=None,
-                 trim=None, belt=YELLOW, face=True, back=False, folded=False):
+                 trim=None, belt=YELLOW, face=True, back=False, folded=False, gaze=(0, 0)):
         self.x = x
         self.y = y
         self.s = scale
@@ -26,8 +26,9 @@ class Figure:
         self.hair = hair
         self.long_hair = long_hair
         self.beard = beard
-        # "stand" (long robe), "tunic" (short with legs), "seat" (from the front), "ride"
-        # (astride, the near leg down the mount's side: the hips sit at local y 50)
+        # "stand" (long robe), "tunic" (short with legs), "seat" (from the front), "seat_turned"
+        # (seated three-quarters, knees to the right of the picture), "ride" (astride, the near
+        # leg down the mount's side: the hips sit at local y 50)
         self.pose = pose
         self.cloak = cloak
         self.legs = legs or BROWN
@@ -43,6 +44,9 @@ class Figure:
         self.back = back
         # Forearms crossed over the chest; no hands reach out to hold anything.
         self.folded = folded
+        # Where the face looks: eyes and mouth moved this far (local units) from the front,
+        # e.g. (2.5, 1.5) for a three-quarter face looking down to the right.
+        self.gaze = gaze
 
     def pt(self, lx, ly):
         """Scene position of a local point."""
@@ -86,10 +90,18 @@ class Figure:
             out.append(path("M -7,9 Q -7,22 0,24 Q 7,22 7,9 Q 4,15 0,15 Q -4,15 -7,9 Z",
                             self.beard, BLACK, o))
         if self.face:
-            out.append(circle(-2.7, 8.5, 0.95, BLACK))
-            out.append(circle(2.7, 8.5, 0.95, BLACK))
+            gx, gy = self.gaze
+            out.append(circle(-2.7 + gx, 8.5 + gy, 0.95, BLACK))
+            out.append(circle(2.7 + gx * 0.8, 8.5 + gy, 0.95, BLACK))
+            if gx:
+                # the nose, on the side the face turns to
+                side = 1 if gx > 0 else -1
+                out.append(path("M %s,%s L %s,%s L %s,%s" % (
+                    f(gx * 0.9), f(9 + gy), f(gx * 0.9 + side * 1.6), f(11.4 + gy),
+                    f(gx * 0.9), f(11.8 + gy)), "none", BLACK, 0.7))
             if not self.beard:
-                out.append(line(-1.5, 12.5, 1.5, 12.5, RED, 0.9))
+                out.append(line(-1.5 + gx * 0.9, 13 + gy * 0.6, 1.5 + gx * 0.9, 13 + gy * 0.6,
+                                RED, 0.9))
         if self.hair and self.head not in ("hood", "helmet"):
             out.append(path("M -7.8,10 Q -8.6,0.2 0,0.8 Q 8.6,0.2 7.8,10 L 6.8,5.6 Q 0,3.2 "
                             "-6.8,5.6 Z", self.hair, BLACK, o * 0.7))
@@ -134,6 +146,15 @@ class Figure:
             out.append(path("M -13,45 L 13,45 L 19,55 Q 4,60 -9,55 Z", self.robe, BLACK, o))
             if self.trim:
                 out.append(path("M -8.6,54 Q 4,58.6 18,54", "none", self.trim, 2))
+        elif self.pose == "seat_turned":
+            # the lap and knees come out to the right, the feet under the knees
+            out.append(path("M -10,19 L 10,19 L 13,46 L 30,52 Q 36,58 32,66 L 26,90 Q 8,94 -12,90 "
+                            "L -16,72 L -16,52 Z", self.robe, BLACK, o))
+            out.append(path("M -14,54 Q 8,50 30,54", "none", BLACK, o))
+            if self.trim:
+                out.append(path("M -11.6,88 Q 8,92 25.4,88", "none", self.trim, 2))
+            out.append(ellipse(6, 92, 5, 2.6, DGREY, BLACK, o))
+            out.append(ellipse(20, 91, 5, 2.6, DGREY, BLACK, o))
         else:  # seated, seen from the front
             out.append(path("M -10,19 L 10,19 L 14,48 L 21,58 L 20,76 L 17,89 Q 0,93 -17,89 "
                             "L -20,76 L -21,58 L -14,48 Z", self.robe, BLACK, o))
@@ -142,7 +163,9 @@ class Figure:
                 out.append(path("M -16.6,87 Q 0,91 16.6,87", "none", self.trim, 2))
             out.append(ellipse(-7, 91, 5, 2.6, DGREY, BLACK, o))
             out.append(ellipse(7, 91, 5, 2.6, DGREY, BLACK, o))
-        if self.belt and self.pose == "ride":
+        if self.belt and self.pose == "seat_turned":
+            out.append(line(-13, 44, 13, 44, self.belt, 2))
+        elif self.belt and self.pose == "ride":
             out.append(line(-12.5, 40, 12.5, 40, self.belt, 2))
         elif self.belt:
             y = 42 if self.pose != "seat" else 44

@@ -7,7 +7,8 @@ from animals import bird, fish
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, cup, ellipse, f,
-                    flower, grass_tufts, ground, group, hills, leaf, line, path, poly, rect, water)
+                    flower, grass_tufts, ground, group, hills, leaf, lidded_cup, line, path, poly,
+                    rect, water)
 
 W = 164
 H = 262
@@ -84,8 +85,16 @@ def court(d, suit, rank):
         fig = Figure(82, 56, 1.6, robe=robe, sleeve=robe, pose="seat", hair=BROWN if batons else
                      LGREY, beard=BROWN if batons else LGREY, head="crown", cloak=cloak,
                      hands=[(-18, 36), (18, 44)], elbows=[(-20, 30), (20, 36)], trim=YELLOW)
+    elif rank == "queen" and not batons:
+        # three-quarters on a throne by the sea, gazing at the covered cup she holds in both
+        # hands
+        out.append(throne(70, 52, 76, 158, LGREY, BLUE))
+        fig = Figure(74, 58, 1.6, robe=WHITE, sleeve=WHITE, pose="seat_turned", hair=YELLOW,
+                     long_hair=True, head="crown", cloak=LBLUE, gaze=(2.4, 1.6),
+                     hands=[(14, 38), (34, 38)], elbows=[(2, 44), (26, 48)], trim=LBLUE,
+                     belt=BLUE)
     elif rank == "queen":
-        robe, cloak = (YELLOW, RED) if batons else (WHITE, LBLUE)
+        robe, cloak = YELLOW, RED
         out.append(throne(82, 50, 80, 160, LGREY if batons else WHITE, RED if batons else BLUE))
         fig = Figure(82, 58, 1.6, robe=robe, sleeve=robe, pose="seat", hair=BROWN if batons else
                      YELLOW, long_hair=True, head="crown", cloak=cloak,
@@ -127,8 +136,11 @@ def court(d, suit, rank):
             held += fish(hand[0] + 4, hand[1] - 36, 0.6, 1, LGREY, ORANGE)
         elif rank == "knight":
             held = cup(hand[0] + 6, hand[1] + 4, 22)
+        elif rank == "queen":
+            (ax, ay), (bx, by) = fig.hand(0), fig.hand(1)
+            held = lidded_cup((ax + bx) / 2, ay + 20, 56)
         else:
-            held = cup(hand[0] + 2, hand[1] + 6, 30 if rank == "king" else 32)
+            held = cup(hand[0] + 2, hand[1] + 6, 30)
     out.append(fig.render(held))
 
     if rank in ("king", "queen"):
@@ -139,7 +151,7 @@ def court(d, suit, rank):
         elif batons:
             out.append(circle(other[0], other[1] + 6, 7, ORANGE, BLACK, 1))  # a little lion
             out.append(circle(other[0], other[1] + 6, 4, YELLOW))
-        else:
+        elif rank == "king":
             out.append(line(other[0], other[1] - 6, other[0], other[1] + 26, BLACK, 3.6))
             out.append(line(other[0], other[1] - 6, other[0], other[1] + 26, YELLOW, 2))
         if not batons and rank == "king":

@@ -491,6 +491,55 @@ def cup(cx, base, h, gold=YELLOW, shade=ORANGE, gem=RED, water=False):
     return "".join(out)
 
 
+def lidded_cup(cx, base, h, gold=YELLOW, shade=ORANGE, gem=RED):
+    """An ornate covered cup standing on (cx, base), h high with its lid: a domed lid with a
+    cross on top, a deep bowl with a band of gems, two curled handles, a knop on the stem and
+    a broad foot."""
+    w = h * 0.42
+    lid_top = base - h * 0.86
+    rim = base - h * 0.7
+    bowl_bottom = base - h * 0.38
+    out = []
+    for side in (-1, 1):
+        out.append(path("M %s,%s Q %s,%s %s,%s" % (
+            f(cx + side * w * 0.46), f(rim + h * 0.05), f(cx + side * w * 1.05), f(rim + h * 0.06),
+            f(cx + side * w * 0.4), f(bowl_bottom - h * 0.04)), "none", BLACK, max(3, h * 0.07)))
+        out.append(path("M %s,%s Q %s,%s %s,%s" % (
+            f(cx + side * w * 0.46), f(rim + h * 0.05), f(cx + side * w * 1.05), f(rim + h * 0.06),
+            f(cx + side * w * 0.4), f(bowl_bottom - h * 0.04)), "none", gold, max(1, h * 0.04)))
+    out.append(path("M %s,%s L %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+        f(cx - w / 2), f(rim), f(cx + w / 2), f(rim), f(cx + w / 2), f(bowl_bottom), f(cx),
+        f(bowl_bottom), f(cx - w / 2), f(bowl_bottom), f(cx - w / 2), f(rim)), gold, BLACK, 1))
+    out.append(line(cx - w * 0.44, rim + h * 0.09, cx + w * 0.44, rim + h * 0.09, shade,
+                    max(1, h * 0.05)))
+    for k in (-1, 0, 1):
+        out.append(circle(cx + k * w * 0.27, rim + h * 0.09, max(1, h * 0.028),
+                          gem if k == 0 else LCYAN))
+    out.append(path("M %s,%s Q %s,%s %s,%s" % (f(cx - w * 0.3), f(rim + h * 0.15),
+                                              f(cx - w * 0.28), f(bowl_bottom - h * 0.06),
+                                              f(cx - w * 0.05), f(bowl_bottom - h * 0.02)),
+                    "none", WHITE, 1))
+    # the lid, its finial and cross
+    out.append(path("M %s,%s Q %s,%s %s,%s Z" % (f(cx - w * 0.55), f(rim), f(cx),
+                                                f(lid_top - h * 0.08), f(cx + w * 0.55), f(rim)),
+                    gold, BLACK, 1))
+    out.append(line(cx - w * 0.55, rim, cx + w * 0.55, rim, shade, max(1, h * 0.03)))
+    out.append(line(cx, lid_top - h * 0.02, cx, lid_top - h * 0.13, BLACK, 3))
+    out.append(line(cx - h * 0.04, lid_top - h * 0.09, cx + h * 0.04, lid_top - h * 0.09, BLACK,
+                    3))
+    out.append(line(cx, lid_top - h * 0.02, cx, lid_top - h * 0.13, gold, 1))
+    out.append(line(cx - h * 0.04, lid_top - h * 0.09, cx + h * 0.04, lid_top - h * 0.09, gold,
+                    1))
+    # stem, knop and foot
+    out.append(rect(cx - w * 0.09, bowl_bottom, w * 0.18, h * 0.26, shade, BLACK, 1))
+    out.append(ellipse(cx, bowl_bottom + h * 0.12, w * 0.2, h * 0.05, gold, BLACK, 1))
+    out.append(path("M %s,%s L %s,%s L %s,%s Q %s,%s %s,%s Z" % (
+        f(cx - w * 0.12), f(base - h * 0.12), f(cx + w * 0.12), f(base - h * 0.12),
+        f(cx + w * 0.5), f(base), f(cx), f(base + h * 0.03), f(cx - w * 0.5), f(base)),
+        gold, BLACK, 1))
+    return "".join(out)
+
+
 def sword(x, y_top, length, fill=LGREY, hilt=YELLOW, angle=0):
     w = max(3, length * 0.07)
     blade = [(x - w / 2, y_top + length * 0.78), (x - w / 2, y_top + w), (x, y_top),
