@@ -115,48 +115,53 @@ def bird(x, y, s, facing=1, colour=WHITE, beak=ORANGE, long_beak=False):
     return _place(parts, x, y, s, facing)
 
 
-def sphinx(x, y, s, facing=1, coat=WHITE, headdress=None):
-    """A sphinx lying with its forepaws out, head to the right when facing is 1; (x, y) is
-    the ground under its chest."""
+def sphinx(x, y, s, facing=1, coat=YELLOW, headdress=BLUE, stripe=YELLOW, skin=ORANGE):
+    """A sphinx lying down: a lion's body with its forepaws stretched out and its tail curled
+    over its haunch, and a man's head in a striped headcloth on its chest, looking out of the
+    picture. Head to the right when facing is 1; (x, y) is the ground under its chest and s 1
+    makes it about 74 long and 50 high."""
     o = 1.5 / s
-    hd = headdress or (BLACK if coat == WHITE else WHITE)
-    parts = [path("M -38,-10 Q -50,-12 -48,-24", "none", BLACK, 3 + 2 * o),
-             path("M -38,-10 Q -50,-12 -48,-24", "none", coat, 3),
-             path("M -40,0 Q -44,-18 -30,-20 Q -10,-18 4,-22 Q 10,-34 14,-34 L 20,-20 Q 24,-8 "
-                  "22,-4 L 34,-4 Q 38,-2 34,0 Z", coat, BLACK, o),
-             path("M -32,0 Q -34,-10 -24,-12", "none", BLACK, o),
-             path("M 6,-30 L 4,-16 L 24,-16 L 22,-30 Z", hd, BLACK, o),
-             circle(14, -36, 7, ORANGE, BLACK, o),
-             path("M 6,-36 Q 6,-46 14,-46 Q 22,-46 22,-36 L 22,-30 L 19,-32 L 19,-39 L 9,-39 L 9,"
-                  "-32 L 6,-30 Z", hd, BLACK, o),
-             line(7, -42, 21, -42, ORANGE if hd != ORANGE else BLACK, 1),
-             circle(17.5, -36.5, 1.1, BLACK),
-             line(17, -32, 20, -32, RED, 0.9)]
+    dark = BLACK if coat != BLACK else DGREY
+    parts = []
+    # the far forepaw, a little behind the near one
+    parts.append(path("M 12,-8 L 34,-8", "none", dark, 6 + 2 * o, 'stroke-linecap="round"'))
+    parts.append(path("M 12,-8 L 34,-8", "none", coat, 6, 'stroke-linecap="round"'))
+    parts.append(ellipse(36, -7.5, 5, 3.2, coat, dark, o))
+    # the tail, from the rump up over the haunch to its tuft
+    tail = "M -34,-8 Q -46,-12 -42,-26 Q -38,-34 -30,-30"
+    parts.append(path(tail, "none", dark, 3 + 2 * o, 'stroke-linecap="round"'))
+    parts.append(path(tail, "none", coat, 3, 'stroke-linecap="round"'))
+    parts.append(ellipse(-29, -30, 3.6, 2.8, BROWN if coat != BROWN else ORANGE, dark, o))
+    # body, haunch and hind paw
+    parts.append(path("M -36,0 Q -40,-16 -26,-20 Q -8,-22 8,-24 Q 22,-28 24,-12 L 24,0 Z", coat,
+                      dark, o))
+    parts.append(path("M -34,-2 Q -34,-16 -20,-16 Q -10,-14 -12,-2", "none", dark, o))
+    parts.append(ellipse(-8, -2.2, 6, 2.6, coat, dark, o))
+    # the near forepaw
+    parts.append(path("M 14,-3 L 38,-3", "none", dark, 6.4 + 2 * o, 'stroke-linecap="round"'))
+    parts.append(path("M 14,-3 L 38,-3", "none", coat, 6.4, 'stroke-linecap="round"'))
+    parts.append(ellipse(40, -2.6, 5.4, 3.4, coat, dark, o))
+    for tx in (38, 41):
+        parts.append(line(tx, -4.4, tx + 1.5, -1, dark, 0.8))
+    # the head: the headcloth's lappets fall on the chest, the face looks out
+    hx, hy = 16, -38
+    parts.append(path("M %s,%s L %s,%s Q %s,%s %s,%s L %s,%s L %s,%s L %s,%s L %s,%s Z" % (
+        f(hx - 12), f(hy + 22), f(hx - 10), f(hy - 2), f(hx), f(hy - 14), f(hx + 10), f(hy - 2),
+        f(hx + 12), f(hy + 22), f(hx + 6), f(hy + 20), f(hx + 6), f(hy + 6), f(hx - 6),
+        f(hy + 6)), headdress, BLACK, o))
+    for k in range(3):
+        yy = hy + 10 + k * 4
+        parts.append(line(hx - 10.8, yy, hx - 6.6, yy, stripe, 1.2))
+        parts.append(line(hx + 6.6, yy, hx + 10.8, yy, stripe, 1.2))
+    parts.append(path("M %s,%s Q %s,%s %s,%s L %s,%s Q %s,%s %s,%s Z" % (
+        f(hx - 6.4), f(hy - 3), f(hx), f(hy - 7), f(hx + 6.4), f(hy - 3), f(hx + 6), f(hy + 8),
+        f(hx), f(hy + 13), f(hx - 6), f(hy + 8)), skin, BLACK, o))
+    parts.append(line(hx - 7, hy - 3.4, hx + 7, hy - 3.4, stripe, 1.6))
+    parts.append(circle(hx - 2.6, hy + 2, 1, BLACK))
+    parts.append(circle(hx + 2.6, hy + 2, 1, BLACK))
+    parts.append(line(hx - 1.6, hy + 7.6, hx + 1.6, hy + 7.6, RED, 1))
+    parts.append(rect(hx - 1, hy + 12, 2, 5, stripe, BLACK, o * 0.6))  # the plaited beard
     return _place(parts, x, y, s, facing)
-
-
-def sphinx_front(x, y, s, coat=WHITE, headdress=BLUE, stripe=YELLOW):
-    """A sphinx sitting up and looking out of the picture; (x, y) is the ground under it and
-    s = 1 makes it about 60 high."""
-    o = 1.5 / s
-    parts = [ellipse(0, -8, 26, 9, coat, BLACK, o),
-             path("M -14,-8 Q -16,-34 -8,-40 L 8,-40 Q 16,-34 14,-8 Z", coat, BLACK, o)]
-    for lx in (-8, 8):
-        parts.append(path("M %s,-30 L %s,-2 L %s,-2 L %s,-30 Z" % (f(lx - 4), f(lx - 4.5),
-                                                                  f(lx + 4.5), f(lx + 4)),
-                          coat, BLACK, o))
-        parts.append(ellipse(lx, -1, 6, 3, coat, BLACK, o))
-    parts.append(path("M -12,-34 L -10,-54 Q 0,-62 10,-54 L 12,-34 L 6,-38 L 6,-50 L -6,-50 "
-                      "L -6,-38 Z", headdress, BLACK, o))
-    for yy in (-40, -45):
-        parts.append(line(-10.5, yy, -6, yy, stripe, 1.2))
-        parts.append(line(6, yy, 10.5, yy, stripe, 1.2))
-    parts.append(rect(-6, -51, 12, 14, ORANGE, BLACK, o))
-    parts.append(line(-6.5, -52, 6.5, -52, stripe, 1.6))
-    parts.append(circle(-2.6, -46, 0.9, BLACK))
-    parts.append(circle(2.6, -46, 0.9, BLACK))
-    parts.append(line(-1.5, -41.5, 1.5, -41.5, RED, 0.9))
-    return _place(parts, x, y, s, 1)
 
 
 def crayfish(x, y, s, colour=RED):
@@ -270,12 +275,28 @@ def bull_head(cx, cy, r):
                     circle(cx + r * 0.32, cy - r * 0.15, r * 0.1, BLACK)])
 
 
-def lion_head(cx, cy, r):
-    return "".join([circle(cx, cy, r, BROWN, BLACK, 1), circle(cx, cy + r * 0.1, r * 0.62, ORANGE,
-                                                               BLACK, 0.8),
-                    circle(cx - r * 0.25, cy - r * 0.05, r * 0.09, BLACK),
-                    circle(cx + r * 0.25, cy - r * 0.05, r * 0.09, BLACK),
-                    ellipse(cx, cy + r * 0.3, r * 0.16, r * 0.1, BLACK)])
+def lion_head(cx, cy, r, mane=BROWN, face=ORANGE):
+    """A lion's head from the front, r the radius of its mane: a shaggy mane, round ears, a
+    broad muzzle with a dark nose and a mouth."""
+    points = []
+    for i in range(24):
+        a = math.radians(i * 15)
+        rr = r if i % 2 == 0 else r * 0.8
+        points.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return "".join([poly(points, mane, BLACK, 1),
+                    circle(cx - r * 0.45, cy - r * 0.48, r * 0.2, face, BLACK, 1),
+                    circle(cx + r * 0.45, cy - r * 0.48, r * 0.2, face, BLACK, 1),
+                    path("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+                        f(cx - r * 0.5), f(cy - r * 0.2), f(cx), f(cy - r * 0.75),
+                        f(cx + r * 0.5), f(cy - r * 0.2), f(cx + r * 0.62), f(cy + r * 0.45),
+                        f(cx), f(cy + r * 0.66), f(cx - r * 0.62), f(cy + r * 0.45),
+                        f(cx - r * 0.5), f(cy - r * 0.2)), face, BLACK, 1),
+                    ellipse(cx, cy + r * 0.3, r * 0.3, r * 0.22, YELLOW, BLACK, 1),
+                    poly([(cx - r * 0.14, cy + r * 0.16), (cx + r * 0.14, cy + r * 0.16),
+                          (cx, cy + r * 0.3)], BLACK),
+                    line(cx, cy + r * 0.3, cx, cy + r * 0.44, BLACK, 1),
+                    circle(cx - r * 0.24, cy - r * 0.08, max(1, r * 0.08), BLACK),
+                    circle(cx + r * 0.24, cy - r * 0.08, max(1, r * 0.08), BLACK)])
 
 
 def eagle_head(cx, cy, r):

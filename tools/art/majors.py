@@ -5,7 +5,8 @@ import math
 
 from animals import (angel_head, bat_wing, bird, bull, bull_head, crayfish, crown_icon, dog,
                      eagle, eagle_head, flames, great_wing, jackal_man, keys, lantern, lion,
-                     LION_JAW, LION_MANE, lion_head, lion_point, serpent, sphinx, sphinx_front, wing, winged_head)
+                     LION_JAW, LION_MANE, lion_head, lion_point, serpent, sphinx, wing,
+                     winged_head)
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, coin, crescent, cup,
@@ -233,8 +234,9 @@ def chariot(d):
     for x in (26, 138):
         out.append(circle(x, 190, 13, BROWN, BLACK, 1.4))
         out.append(circle(x, 190, 4, YELLOW, BLACK, 1))
-    out.append(sphinx_front(48, 256, 0.95, DGREY, BLACK, WHITE))
-    out.append(sphinx_front(116, 256, 0.95, WHITE, BLUE, YELLOW))
+    # the two sphinxes lie before the car, the dark one and the light one
+    out.append(sphinx(40, 252, 0.9, -1, DGREY, BLACK, WHITE))
+    out.append(sphinx(124, 252, 0.9, 1, WHITE, BLUE, YELLOW))
     return out
 
 
@@ -298,7 +300,7 @@ def wheel(d):
     out.append(winged_head(24, 24, 1.2))
     out.append(eagle(140, 24, 1.25))
     out.append(bull(24, 232, 1.15))
-    out.append(lion_head(140, 232, 13))
+    out.append(lion_head(140, 232, 15))
     cx, cy, r = 82, 146, 50
     out.append(circle(cx, cy, r, ORANGE, BLACK, 1.4))
     out.append(circle(cx, cy, r - 12, LCYAN, BLACK, 1.2))
@@ -318,8 +320,8 @@ def wheel(d):
     # sphinx with her sword on top
     out.append(serpent([(48, 110), (10, 100), (20, 132), (28, 162), (16, 186)], GREEN, 5, 2.0))
     out.append(group([jackal_man(0, 0, 0.9, -1)], "translate(146 208) rotate(10)"))
-    out.append(sword(102, 28, 42, angle=0))
-    out.append(sphinx(78, 98, 1.05, 1, YELLOW, BLUE))
+    out.append(sword(112, 40, 50, angle=0))
+    out.append(sphinx(72, 97, 0.95, 1, YELLOW, BLUE))
     return out
 
 
