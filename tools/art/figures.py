@@ -16,7 +16,8 @@ class Figure:
     def __init__(self, x, y, scale, robe=RED, sleeve=None, skin=SKIN, hair=BROWN,
                  long_hair=False, beard=None, pose="stand", cloak=None, legs=None,
                  hands=(), elbows=None, head="bare", head_colour=YELLOW, halo=None,
-                 trim=None, belt=YELLOW, face=True, back=False, folded=False, gaze=(0, 0)):
+                 trim=None, belt=YELLOW, face=True, back=False, folded=False, gaze=(0, 0),
+                 crossed=False):
         self.x = x
         self.y = y
         self.s = scale
@@ -47,6 +48,9 @@ class Figure:
         # Where the face looks: eyes and mouth moved this far (local units) from the front,
         # e.g. (2.5, 1.5) for a three-quarter face looking down to the right.
         self.gaze = gaze
+        # In a tunic, the right leg (on the picture's right) bent at the knee and crossed
+        # behind the straight one, as a dancer stands.
+        self.crossed = crossed
 
     def pt(self, lx, ly):
         """Scene position of a local point."""
@@ -100,8 +104,8 @@ class Figure:
                     f(gx * 0.9), f(9 + gy), f(gx * 0.9 + side * 1.6), f(11.4 + gy),
                     f(gx * 0.9), f(11.8 + gy)), "none", BLACK, 0.7))
             if not self.beard:
-                out.append(line(-1.5 + gx * 0.9, 13 + gy * 0.6, 1.5 + gx * 0.9, 13 + gy * 0.6,
-                                RED, 0.9))
+                my = 12.5 + gy * 0.6
+                out.append(line(-1.5 + gx * 0.9, my, 1.5 + gx * 0.9, my, RED, 0.9))
         if self.hair and self.head not in ("hood", "helmet"):
             out.append(path("M -7.8,10 Q -8.6,0.2 0,0.8 Q 8.6,0.2 7.8,10 L 6.8,5.6 Q 0,3.2 "
                             "-6.8,5.6 Z", self.hair, BLACK, o * 0.7))
@@ -127,6 +131,15 @@ class Figure:
                 out.append(line(0, 22, 0, 95, self.trim, 1.6))
             out.append(ellipse(-7, 97, 5, 2.6, DGREY, BLACK, o))
             out.append(ellipse(7, 97, 5, 2.6, DGREY, BLACK, o))
+        elif self.pose == "tunic" and self.crossed:
+            bent = "M 5,60 L 14,78 L -5,86"
+            out.append(path(bent, "none", BLACK, 6.4 + 2 * o,
+                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(path(bent, "none", self.legs, 6.4,
+                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(ellipse(-9, 87, 4.4, 2.4, BROWN, BLACK, o))
+            out.append(path("M -7.2,60 L -0.8,60 L -1.4,94 L -7.8,94 Z", self.legs, BLACK, o))
+            out.append(ellipse(-3, 95, 5, 2.6, BROWN, BLACK, o))
         elif self.pose == "tunic":
             for lx in (-5, 5):
                 out.append(rect(lx - 3.2, 60, 6.4, 34, self.legs, BLACK, o))

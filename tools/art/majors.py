@@ -292,15 +292,22 @@ def hermit(d):
     return out
 
 
-def wheel(d):
-    out = [rect(0, 0, W, H, d.vgrad([(0, LBLUE), (1, LCYAN)]))]
-    # the four creatures on their clouds: the winged child, the eagle, the bull, the lion
+def four_creatures():
+    """The four creatures in the corners, each on its cloud: the winged child, the eagle, the
+    bull and the lion, whole heads large enough to be told apart at card size."""
+    out = []
     for x, y in ((24, 30), (140, 30), (24, 238), (140, 238)):
         out.append(cloud(x, y, 56, WHITE, LGREY))
     out.append(winged_head(24, 24, 1.2))
     out.append(eagle(140, 24, 1.25))
     out.append(bull(24, 232, 1.15))
     out.append(lion_head(140, 232, 15))
+    return "".join(out)
+
+
+def wheel(d):
+    out = [rect(0, 0, W, H, d.vgrad([(0, LBLUE), (1, LCYAN)]))]
+    out.append(four_creatures())
     cx, cy, r = 82, 146, 50
     out.append(circle(cx, cy, r, ORANGE, BLACK, 1.4))
     out.append(circle(cx, cy, r - 12, LCYAN, BLACK, 1.2))
@@ -649,9 +656,10 @@ def world(d):
     for y in (cy - ry, cy + ry):
         out.append(path("M %s,%s l -10,-6 l 0,12 z M %s,%s l 10,-6 l 0,12 z" % (
             f(cx), f(y), f(cx), f(y)), RED, BLACK, 1))
+    # the dancer, one leg crossed behind the other
     fig = Figure(82, 64, 1.1, robe=SKIN, sleeve=SKIN, hair=YELLOW, long_hair=True,
                  pose="tunic", legs=SKIN, hands=[(-28, 12), (26, 44)],
-                 elbows=[(-20, 26), (20, 36)], belt=None)
+                 elbows=[(-20, 26), (20, 36)], belt=None, crossed=True)
     lx, ly = fig.hand(0)
     rx_, ry_ = fig.hand(1)
     wands = line(lx, ly - 14, lx, ly + 14, BLACK, 3.6) + line(lx, ly - 14, lx, ly + 14, WHITE,
@@ -660,10 +668,7 @@ def world(d):
     out.append(fig.render(wands))
     out.append(path("M 70,90 Q 94,110 86,140 Q 100,160 96,176 L 90,176 Q 90,150 76,140 Q 86,112"
                     " 66,96 Z", LBLUE, BLACK, 1))
-    out.append(angel_head(18, 20, 13))
-    out.append(eagle_head(146, 20, 13))
-    out.append(bull_head(18, 240, 11))
-    out.append(lion_head(146, 240, 13))
+    out.append(four_creatures())
     return out
 
 
