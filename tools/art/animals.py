@@ -100,6 +100,26 @@ def dog(x, y, s, facing=1, coat=WHITE, spot=None, howl=False):
     return _place(parts, x, y, s, facing)
 
 
+def cat(x, y, s, facing=1, coat=BLACK, eyes=YELLOW):
+    """A cat sitting upright, looking out of the picture, its tail curled round its feet
+    (to the right when facing is 1); (x, y) is the ground under it and s 1 makes it about 30
+    high."""
+    edge = DGREY if coat == BLACK else BLACK
+    o = 1.2 / s
+    parts = [path("M 4,-2 Q 18,0 16,-8 Q 14,-12 10,-10", "none", edge, 3 + 2 * o,
+                  'stroke-linecap="round"'),
+             path("M 4,-2 Q 18,0 16,-8 Q 14,-12 10,-10", "none", coat, 3,
+                  'stroke-linecap="round"'),
+             path("M -8,0 Q -10,-14 -4,-20 L 4,-20 Q 10,-14 8,0 Z", coat, edge, o),
+             poly([(-6.4, -26), (-6.4, -34), (-2.4, -29)], coat, edge, o),
+             poly([(6.4, -26), (6.4, -34), (2.4, -29)], coat, edge, o),
+             ellipse(0, -25, 7, 6, coat, edge, o),
+             ellipse(-2.6, -26, 1.4, 1.1, eyes), ellipse(2.6, -26, 1.4, 1.1, eyes),
+             poly([(-0.9, -23.4), (0.9, -23.4), (0, -22.4)], ORANGE),
+             line(-3, -4, -3, 0, edge, o), line(3, -4, 3, 0, edge, o)]
+    return _place(parts, x, y, s, facing)
+
+
 def bird(x, y, s, facing=1, colour=WHITE, beak=ORANGE, long_beak=False):
     o = 1.5 / s
     parts = [ellipse(0, 0, 10, 6, colour, BLACK, o),

@@ -3,7 +3,7 @@
 
 import math
 
-from animals import bird, fish
+from animals import bird, cat, fish, lion_head
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, cup, ellipse, f,
@@ -94,12 +94,15 @@ def court(d, suit, rank):
                      hands=[(14, 38), (34, 38)], elbows=[(2, 44), (26, 48)], trim=LBLUE,
                      belt=BLUE)
     elif rank == "queen":
-        robe, cloak = YELLOW, RED
-        out.append(throne(82, 50, 80, 160, LGREY if batons else WHITE, RED if batons else BLUE))
-        fig = Figure(82, 58, 1.6, robe=robe, sleeve=robe, pose="seat", hair=BROWN if batons else
-                     YELLOW, long_hair=True, head="crown", cloak=cloak,
-                     hands=[(-18, 36), (18, 44)], elbows=[(-20, 30), (20, 36)],
-                     trim=RED if batons else LBLUE, belt=RED if batons else BLUE)
+        # on a throne with lions' heads, her face turned to the sunflower she holds up, a black
+        # cat at her feet
+        out.append(throne(82, 50, 80, 160, LGREY, RED))
+        for tx in (39.5, 124.5):
+            out.append(lion_head(tx, 146, 9))
+        fig = Figure(82, 58, 1.6, robe=YELLOW, sleeve=YELLOW, pose="seat", hair=BROWN,
+                     long_hair=True, head="crown", cloak=RED, gaze=(2, 0.6),
+                     hands=[(-18, 40), (19, 30)], elbows=[(-21, 34), (22, 40)], trim=RED,
+                     belt=RED)
     elif rank == "knight":
         # astride: a short tunic, one leg down the horse's side, its barrel and legs in view
         bx, by = horse_back(78, 184, 1.0, 1, batons)
@@ -148,6 +151,7 @@ def court(d, suit, rank):
         if batons and rank == "queen":
             out.append(line(other[0], other[1], other[0] + 2, other[1] - 26, GREEN, 2))
             out.append(flower(other[0] + 2, other[1] - 30, 10, YELLOW, BROWN, 10))
+            out.append(cat(118, 246, 1.1, -1))
         elif batons:
             out.append(circle(other[0], other[1] + 6, 7, ORANGE, BLACK, 1))  # a little lion
             out.append(circle(other[0], other[1] + 6, 4, YELLOW))
