@@ -4,8 +4,8 @@
 // answer does.
 #define _GNU_SOURCE
 #include <dlfcn.h>
-#include <netdb.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
