@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The notes of a standard MIDI file, part by part, for checking how a tune is
-// played: which velocities and pitches each track holds.
+// played: which velocities and pitches each track holds, on which channel,
+// and the markers that name the tune's strains.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,11 +23,23 @@ struct Note {
 
 struct Part {
   std::string name;  // the track name, if it has one
+  int channel = 0;   // 0..15, of its first note
   std::vector<Note> notes;
 };
 
-// The tracks that hold notes, in file order; empty when the file cannot be read.
-inline std::optional<std::vector<Part>> read_parts(const std::filesystem::path& path) {
+struct Marker {
+  std::uint32_t tick = 0;
+  std::string text;
+};
+
+struct TuneFile {
+  std::vector<Part> parts;  // the tracks that hold notes, in file order
+  std::vector<Marker> markers;
+  std::uint32_t end_tick = 0;  // where the longest track ends: the loop point
+};
+
+// Empty when the file cannot be read.
+inline std::optional<TuneFile> read_tune_file(const std::filesystem::path& path) {
   const std::vector<std::uint8_t> bytes =
       corvalet::platform::read_whole_file(path.string(), std::size_t{1} << 24)
           .value_or(std::vector<std::uint8_t>{});
@@ -46,7 +60,7 @@ inline std::optional<std::vector<Part>> read_parts(const std::filesystem::path& 
   at += *header_length - 4;
   if (!track_count) return std::nullopt;
 
-  std::vector<Part> parts;
+  TuneFile file;
   for (std::uint32_t t = 0; t < *track_count; ++t) {
     const auto type = fixed(4);
     const auto length = fixed(4);
@@ -79,6 +93,10 @@ inline std::optional<std::vector<Part>> read_parts(const std::filesystem::path& 
         const auto size = variable();
         if (!size || end - at < *size) return std::nullopt;
         if (kind == 0x03) part.name.assign(bytes.begin() + at, bytes.begin() + at + *size);
+        if (kind == 0x06) {
+          file.markers.push_back(
+              {tick, std::string(bytes.begin() + at, bytes.begin() + at + *size)});
+        }
         at += *size;
         if (kind == 0x2F) break;
         continue;
@@ -94,14 +112,22 @@ inline std::optional<std::vector<Part>> read_parts(const std::filesystem::path& 
       const int data = (status & 0xF0u) == 0xC0 || (status & 0xF0u) == 0xD0 ? 1 : 2;
       if (status == 0 || end - at < static_cast<std::size_t>(data)) return std::nullopt;
       if ((status & 0xF0u) == 0x90 && bytes[at + 1] > 0) {
+        if (part.notes.empty()) part.channel = status & 0x0F;
         part.notes.push_back({tick, bytes[at], bytes[at + 1]});
       }
       at += data;
     }
     at = end;
-    if (!part.notes.empty()) parts.push_back(std::move(part));
+    file.end_tick = std::max(file.end_tick, tick);
+    if (!part.notes.empty()) file.parts.push_back(std::move(part));
   }
-  return parts;
+  return file;
+}
+
+inline std::optional<std::vector<Part>> read_parts(const std::filesystem::path& path) {
+  auto file = read_tune_file(path);
+  if (!file) return std::nullopt;
+  return std::move(file->parts);
 }
 
 }  // namespace music_test
