@@ -94,6 +94,8 @@ TEST(LoudnessMeter, GatesOutSilenceAndMuchQuieterStretches) {
 // ---- the tunes --------------------------------------------------------------
 
 constexpr double kMaxSpreadLu = 2.0;          // between the thirteen tunes
+constexpr double kMaxSectionSpreadLu = 2.0;   // between the strains of one tune
+constexpr double kMinLeadOverRestLu = 1.0;    // the tune's line over all the rest
 constexpr double kDeepestDipAtLoopLu = 10.0;  // below the tune, where it loops
 constexpr double kLoopWindowSeconds = 1.0;    // either side of the loop point
 constexpr int kMinLevelsPerTune = 4;
@@ -150,6 +152,7 @@ std::optional<std::vector<Section>> read_sections(const fs::path& path, double s
     }
     sections.push_back(section);
   }
+  for (const auto& part : file->parts) stems = std::max(stems, part.channel + 1);
   for (const auto& part : file->parts) stems = std::max(stems, part.channel + 1);
   if (sections.empty()) error = "no strain is marked with its lead";
   if (sections.empty()) return std::nullopt;
@@ -391,6 +394,30 @@ TEST_F(TuneBalance, EveryTuneWithinTwoLoudnessUnitsOfTheOthers) {
     loudest = std::max(loudest, m->lufs);
   }
   EXPECT_LE(loudest - quietest, kMaxSpreadLu) << table();
+}
+
+TEST_F(TuneBalance, EveryStrainWithinTwoLoudnessUnitsOfTheOthers) {
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto& m = (*measured_)[tune - 1];
+    if (!m) continue;
+    const auto [quietest, loudest] = std::minmax_element(
+        m->sections.begin(), m->sections.end(), [](auto& a, auto& b) { return a.lufs < b.lufs; });
+    EXPECT_LE(loudest->lufs - quietest->lufs, kMaxSectionSpreadLu)
+        << "tune " << tune << ": strain " << loudest->name << " is louder than strain "
+        << quietest->name << " by " << loudest->lufs - quietest->lufs << " LU";
+  }
+}
+
+TEST_F(TuneBalance, EveryLeadAboveTheRestOfItsTune) {
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto& m = (*measured_)[tune - 1];
+    if (!m) continue;
+    for (const auto& s : m->sections) {
+      EXPECT_GE(s.lead_lufs - s.rest_lufs, kMinLeadOverRestLu)
+          << "tune " << tune << ", strain " << s.name << ": the lead is at " << s.lead_lufs
+          << " LUFS, the rest at " << s.rest_lufs;
+    }
+  }
 }
 
 TEST_F(TuneBalance, NoHoleWhereTheTuneLoops) {
