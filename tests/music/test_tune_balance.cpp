@@ -98,7 +98,16 @@ constexpr double kMaxSectionSpreadLu = 2.0;   // between the strains of one tune
 constexpr double kMinLeadOverRestLu = 1.0;    // the tune's line over all the rest
 constexpr double kDeepestDipAtLoopLu = 10.0;  // below the tune, where it loops
 constexpr double kLoopWindowSeconds = 1.0;    // either side of the loop point
+constexpr double kLoudestPeakDbfs = -7.0;
+constexpr double kQuietestPeakDbfs = -13.0;
 constexpr int kMinLevelsPerTune = 4;
+// The screens users stay on longest: the title tune plays on under the notice
+// page and the main menu, tune 8 under the reading of thirteen cards, tune 10
+// under the planetary one. Each has a second strain; the first two loop in no
+// less than this.
+constexpr int kLongestHeardTunes[] = {1, 8, 10};
+constexpr int kLongLoopTunes[] = {1, 8};
+constexpr double kLongLoopSeconds = 80.0;
 constexpr int kBlockFrames = 64;
 
 fs::path tune_path(int tune) {
@@ -426,6 +435,29 @@ TEST_F(TuneBalance, NoHoleWhereTheTuneLoops) {
     if (!m) continue;
     EXPECT_GT(m->loop_dip_lu, -kDeepestDipAtLoopLu)
         << "tune " << tune << " drops " << -m->loop_dip_lu << " LU where it loops";
+  }
+}
+
+TEST_F(TuneBalance, PeaksWellUnderFullScale) {
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto& m = (*measured_)[tune - 1];
+    if (!m) continue;
+    EXPECT_LE(m->peak_dbfs, kLoudestPeakDbfs) << "tune " << tune;
+    EXPECT_GE(m->peak_dbfs, kQuietestPeakDbfs) << "tune " << tune;
+  }
+}
+
+TEST(TuneLength, TheLongestHeardScreensHaveTwoStrainsAndLongLoops) {
+  for (const int tune : kLongestHeardTunes) {
+    const auto file = music_test::read_tune_file(tune_path(tune));
+    ASSERT_TRUE(file) << "cannot read tune " << tune;
+    EXPECT_GE(file->markers.size(), 2u) << "tune " << tune << " has one strain";
+  }
+  for (const int tune : kLongLoopTunes) {
+    std::string error;
+    const auto length = music::midi_file_length(tune_path(tune), error);
+    ASSERT_TRUE(length) << error;
+    EXPECT_GE(length->seconds, kLongLoopSeconds) << "tune " << tune;
   }
 }
 

@@ -235,8 +235,8 @@ CHORD_QUALITIES = {
     "m6": (0, 3, 7, 9), "add9": (0, 4, 7, 14),
 }
 PITCH_NAMES = ["c", "c#", "d", "eb", "e", "f", "f#", "g", "ab", "a", "bb", "b"]
-TIED_PIECES = [("w", 1920), ("h.", 1440), ("h", 960), ("q.", 720), ("q", 480), ("e.", 360), ("3q", 320),
-               ("e", 240), ("3e", 160), ("s", 120), ("t", 60)]
+TIED_PIECES = [("w", 1920), ("h.", 1440), ("h", 960), ("q.", 720), ("q", 480), ("e.", 360),
+               ("3q", 320), ("e", 240), ("3e", 160), ("s", 120), ("t", 60)]
 
 
 def parse_chord(text):
@@ -300,11 +300,11 @@ def fig_triplets(tones, tune):
 
 
 def fig_tresillo(tones, tune):
-    """Root, fifth and tenth on the 3+3+2 of a 4/4 bar, each left to ring."""
+    """Root, fifth and the third an octave up on the 3+3+2 of a 4/4 bar."""
     steps = [0, 2, 4]
     lengths = [720, 720, tune.bar_ticks - 1440]
-    if tune.bar_ticks <= 1440:
-        raise TuneError("tresillo needs a bar of four beats")
+    if tune.bar_ticks != 1920:
+        raise TuneError("figure &tresillo needs a bar of four quarter beats")
     return [([chord_tone(tones, i)], n) for i, n in zip(steps, lengths)]
 
 
@@ -345,12 +345,15 @@ def fig_sway(tones, tune):
 
 
 def fig_lilt(tones, tune):
-    """The jig's own bass: root and chord, fifth and chord, in 6/8 time."""
+    """The jig's own bass: root and chord, fifth below and chord, on each
+    dotted beat."""
+    if set(beats(tune)) != {3}:
+        raise TuneError("figure &lilt needs a bar of dotted quarter beats")
     upper = [chord_tone(tones, i) for i in (1, 2, 3)]
     out = []
     for n, _ in enumerate(beats(tune)):
-        out += [([chord_tone(tones, 0 if n % 2 == 0 else 2) - (0 if n % 2 == 0 else 12)], 480),
-                (upper, 240)]
+        low = chord_tone(tones, 0) if n % 2 == 0 else chord_tone(tones, 2) - 12
+        out += [([low], 480), (upper, 240)]
     return out
 
 
