@@ -35,7 +35,8 @@ struct Marker {
 struct TuneFile {
   std::vector<Part> parts;  // the tracks that hold notes, in file order
   std::vector<Marker> markers;
-  std::uint32_t end_tick = 0;  // where the longest track ends: the loop point
+  std::uint32_t end_tick = 0;   // where the longest track ends: the loop point
+  std::uint32_t bar_ticks = 0;  // from the division and the (first) time signature
 };
 
 // Empty when the file cannot be read.
@@ -57,8 +58,11 @@ inline std::optional<TuneFile> read_tune_file(const std::filesystem::path& path)
   }
   at += 2;
   const auto track_count = fixed(2);
-  at += *header_length - 4;
-  if (!track_count) return std::nullopt;
+  const auto division = fixed(2);
+  at += *header_length - 6;
+  if (!track_count || !division || (*division & 0x8000u)) return std::nullopt;
+  std::uint32_t beats = 4, beat_value = 4;  // 4/4 unless a time signature says otherwise
+  bool metered = false;
 
   TuneFile file;
   for (std::uint32_t t = 0; t < *track_count; ++t) {
@@ -93,6 +97,11 @@ inline std::optional<TuneFile> read_tune_file(const std::filesystem::path& path)
         const auto size = variable();
         if (!size || end - at < *size) return std::nullopt;
         if (kind == 0x03) part.name.assign(bytes.begin() + at, bytes.begin() + at + *size);
+        if (kind == 0x58 && *size >= 2 && !metered) {
+          beats = bytes[at];
+          beat_value = 1u << std::min<unsigned>(bytes[at + 1], 6);
+          metered = true;
+        }
         if (kind == 0x06) {
           file.markers.push_back(
               {tick, std::string(bytes.begin() + at, bytes.begin() + at + *size)});
@@ -121,6 +130,7 @@ inline std::optional<TuneFile> read_tune_file(const std::filesystem::path& path)
     file.end_tick = std::max(file.end_tick, tick);
     if (!part.notes.empty()) file.parts.push_back(std::move(part));
   }
+  file.bar_ticks = *division * 4 * beats / beat_value;
   return file;
 }
 

@@ -13,12 +13,14 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loudness.h"
@@ -458,6 +460,57 @@ TEST(TuneLength, TheLongestHeardScreensHaveTwoStrainsAndLongLoops) {
     const auto length = music::midi_file_length(tune_path(tune), error);
     ASSERT_TRUE(length) << error;
     EXPECT_GE(length->seconds, kLongLoopSeconds) << "tune " << tune;
+  }
+}
+
+// A bar's shape: where in the bar each note starts and where its pitch ranks
+// among the bar's pitches, so that the same figure on another chord, major or
+// minor, has the same shape.
+using BarShape = std::vector<std::pair<std::uint32_t, int>>;
+
+std::vector<BarShape> bar_shapes(const music_test::Part& part, std::uint32_t bar_ticks) {
+  std::map<std::uint32_t, std::vector<music_test::Note>> bars;
+  for (const auto& note : part.notes) bars[note.tick / bar_ticks].push_back(note);
+  std::vector<BarShape> shapes;
+  for (auto& [bar, notes] : bars) {
+    std::set<int> pitches;
+    for (const auto& note : notes) pitches.insert(note.pitch);
+    BarShape shape;
+    for (const auto& note : notes) {
+      const auto rank = std::distance(pitches.begin(), pitches.find(note.pitch));
+      shape.emplace_back(note.tick % bar_ticks, static_cast<int>(rank));
+    }
+    std::sort(shape.begin(), shape.end());
+    shapes.push_back(std::move(shape));
+  }
+  return shapes;
+}
+
+TEST(TuneVariety, NoRunningFigureInMoreThanTwoTunes) {
+  // A running figure: a bar of at least this many notes that a part plays
+  // in at least this many bars.
+  constexpr std::size_t kFigureNotes = 4;
+  constexpr int kFigureBars = 4;
+  constexpr std::size_t kMostTunesPerFigure = 2;
+  std::map<BarShape, std::set<int>> tunes_by_figure;
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto file = music_test::read_tune_file(tune_path(tune));
+    ASSERT_TRUE(file && file->bar_ticks > 0) << "cannot read tune " << tune;
+    for (const auto& part : file->parts) {
+      std::map<BarShape, int> bars;
+      for (auto& shape : bar_shapes(part, file->bar_ticks)) {
+        if (shape.size() >= kFigureNotes) ++bars[std::move(shape)];
+      }
+      for (const auto& [shape, count] : bars) {
+        if (count >= kFigureBars) tunes_by_figure[shape].insert(tune);
+      }
+    }
+  }
+  for (const auto& [shape, tunes] : tunes_by_figure) {
+    std::ostringstream names;
+    for (const int tune : tunes) names << ' ' << tune;
+    EXPECT_LE(tunes.size(), kMostTunesPerFigure)
+        << "one figure of " << shape.size() << " notes runs through tunes" << names.str();
   }
 }
 
