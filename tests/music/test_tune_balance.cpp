@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -99,6 +100,7 @@ constexpr double kMaxSpreadLu = 2.0;          // between the thirteen tunes
 constexpr double kMaxSectionSpreadLu = 2.0;   // between the strains of one tune
 constexpr double kMinLeadOverRestLu = 1.0;    // the tune's line over all the rest
 constexpr double kDeepestDipAtLoopLu = 10.0;  // below the tune, where it loops
+constexpr double kQuietestPartLu = 12.0;      // under its tune: any lower and it is lost
 constexpr double kLoopWindowSeconds = 1.0;    // either side of the loop point
 constexpr double kLoudestPeakDbfs = -7.0;
 constexpr double kQuietestPeakDbfs = -13.0;
@@ -133,10 +135,12 @@ struct Measured {
   double peak_dbfs = 0;
   double loop_dip_lu = 0;  // quietest 400 ms across the loop point, against the tune
   std::vector<Section> sections;
+  std::vector<std::pair<std::string, double>> parts;  // each part's own loudness
 };
 
 // The strains from the tune's markers, their leads as channels.
-std::optional<std::vector<Section>> read_sections(const fs::path& path, double seconds, int& stems,
+std::optional<std::vector<Section>> read_sections(const fs::path& path, double seconds,
+                                                  std::vector<std::string>& part_names,
                                                   std::string& error) {
   const auto file = music_test::read_tune_file(path);
   if (!file || file->end_tick == 0) {
@@ -163,8 +167,12 @@ std::optional<std::vector<Section>> read_sections(const fs::path& path, double s
     }
     sections.push_back(section);
   }
-  for (const auto& part : file->parts) stems = std::max(stems, part.channel + 1);
-  for (const auto& part : file->parts) stems = std::max(stems, part.channel + 1);
+  for (const auto& part : file->parts) {
+    if (part_names.size() <= static_cast<std::size_t>(part.channel)) {
+      part_names.resize(part.channel + 1);
+    }
+    part_names[part.channel] = part.name;
+  }
   if (sections.empty()) error = "no strain is marked with its lead";
   if (sections.empty()) return std::nullopt;
   return sections;
@@ -180,9 +188,11 @@ std::optional<Measured> render_and_measure(int tune, const fs::path& soundfont,
   if (!length) return std::nullopt;
   Measured m;
   m.seconds = length->seconds;
-  const auto sections = read_sections(tune_path(tune), m.seconds, m.stems, error);
+  std::vector<std::string> part_names;  // by channel; empty for a channel without notes
+  const auto sections = read_sections(tune_path(tune), m.seconds, part_names, error);
   if (!sections) return std::nullopt;
   m.sections = *sections;
+  m.stems = static_cast<int>(part_names.size());
 
   music::FluidSettings settings = music::make_tune_settings();
   if (settings) {
@@ -211,6 +221,8 @@ std::optional<Measured> render_and_measure(int tune, const fs::path& soundfont,
   music_test::SegmentMeter mix(2, static_cast<int>(rate));
   music_test::SegmentMeter lead(2, static_cast<int>(rate));
   music_test::SegmentMeter rest(2, static_cast<int>(rate));
+  std::vector<music_test::SegmentMeter> stem_meters(m.stems, {2, static_cast<int>(rate)});
+  std::vector<std::array<float, 2>> stem(m.stems);
   std::vector<std::vector<float>> dry(2 * m.stems, std::vector<float>(kBlockFrames));
   std::vector<std::vector<float>> wet(2 * m.stems * effects, std::vector<float>(kBlockFrames));
   std::vector<float*> dry_out;
@@ -237,12 +249,13 @@ std::optional<Measured> render_and_measure(int tune, const fs::path& soundfont,
         }
       }
       float all[2] = {0, 0}, led[2] = {0, 0};
-      for (int stem = 0; stem < m.stems; ++stem) {
+      for (int c = 0; c < m.stems; ++c) {
         for (int side = 0; side < 2; ++side) {
-          float v = dry[2 * stem + side][i];
-          for (int e = 0; e < effects; ++e) v += wet[2 * (stem * effects + e) + side][i];
+          float v = dry[2 * c + side][i];
+          for (int e = 0; e < effects; ++e) v += wet[2 * (c * effects + e) + side][i];
+          stem[c][side] = v;
           all[side] += v;
-          if (m.sections[section].lead_channels & (1u << stem)) led[side] += v;
+          if (m.sections[section].lead_channels & (1u << c)) led[side] += v;
         }
       }
       peak = std::max({peak, std::abs(all[0]), std::abs(all[1])});
@@ -251,6 +264,7 @@ std::optional<Measured> render_and_measure(int tune, const fs::path& soundfont,
       mix.add_frame(all);
       lead.add_frame(led);
       rest.add_frame(others);
+      for (int c = 0; c < m.stems; ++c) stem_meters[c].add_frame(stem[c].data());
     }
   }
   if (frame < 2 * pass) {
@@ -274,27 +288,43 @@ std::optional<Measured> render_and_measure(int tune, const fs::path& soundfont,
     m.sections[s].lead_lufs = lead.lufs(first, last);
     m.sections[s].rest_lufs = rest.lufs(first, last);
   }
+  for (int c = 0; c < m.stems; ++c) {
+    if (part_names[c].empty()) continue;
+    m.parts.emplace_back(part_names[c], stem_meters[c].lufs(window_segments, end));
+  }
   return m;
 }
 
-// What a render process hands back: a line for the tune, one per strain.
+// What a render process hands back: a line for the tune, one per strain and
+// one per part.
 void write_measured(const fs::path& path, const Measured& m) {
   std::ofstream out(path);
   out << std::setprecision(17) << m.seconds << ' ' << m.lufs << ' ' << m.peak_dbfs << ' '
       << m.loop_dip_lu << '\n';
   for (const auto& s : m.sections) {
-    out << s.name << ' ' << s.start_seconds << ' ' << s.lufs << ' ' << s.lead_lufs << ' '
-        << s.rest_lufs << '\n';
+    out << "strain " << s.name << ' ' << s.start_seconds << ' ' << s.lufs << ' ' << s.lead_lufs
+        << ' ' << s.rest_lufs << '\n';
   }
+  for (const auto& [name, lufs] : m.parts) out << "part " << name << ' ' << lufs << '\n';
 }
 
 std::optional<Measured> read_measured(const fs::path& path) {
   std::ifstream in(path);
   Measured m;
   if (!(in >> m.seconds >> m.lufs >> m.peak_dbfs >> m.loop_dip_lu)) return std::nullopt;
-  for (Section s; in >> s.name >> s.start_seconds >> s.lufs >> s.lead_lufs >> s.rest_lufs;) {
-    m.sections.push_back(s);
+  for (std::string kind; in >> kind;) {
+    if (kind == "strain") {
+      Section s;
+      in >> s.name >> s.start_seconds >> s.lufs >> s.lead_lufs >> s.rest_lufs;
+      m.sections.push_back(s);
+    } else if (kind == "part") {
+      std::string name;
+      double lufs = 0;
+      in >> name >> lufs;
+      m.parts.emplace_back(name, lufs);
+    }
   }
+  if (!in.eof()) return std::nullopt;
   return m;
 }
 
@@ -386,6 +416,14 @@ class TuneBalance : public ::testing::Test {
             << s.lead_lufs - s.rest_lufs << "\n";
       }
     }
+    out << "each part against its tune, LU:\n";
+    for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+      const auto& m = (*measured_)[tune - 1];
+      if (!m) continue;
+      out << std::setw(4) << tune << ' ';
+      for (const auto& [name, lufs] : m->parts) out << ' ' << name << ' ' << lufs - m->lufs;
+      out << "\n";
+    }
     return out.str();
   }
 
@@ -427,6 +465,17 @@ TEST_F(TuneBalance, EveryLeadAboveTheRestOfItsTune) {
       EXPECT_GE(s.lead_lufs - s.rest_lufs, kMinLeadOverRestLu)
           << "tune " << tune << ", strain " << s.name << ": the lead is at " << s.lead_lufs
           << " LUFS, the rest at " << s.rest_lufs;
+    }
+  }
+}
+
+TEST_F(TuneBalance, EveryPartHeardInItsTune) {
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto& m = (*measured_)[tune - 1];
+    if (!m) continue;
+    for (const auto& [name, lufs] : m->parts) {
+      EXPECT_GE(lufs - m->lufs, -kQuietestPartLu)
+          << "tune " << tune << ": " << name << " plays " << m->lufs - lufs << " LU under the tune";
     }
   }
 }

@@ -3,7 +3,8 @@
 # Prints the tunes' figures: for each tune its loop length, loudness, peak and
 # the dip where it loops, and for each of its strains the loudness of the mix,
 # of the lead and of the rest. The music tests measure them from one render
-# of each tune; this runs just those tests and keeps their table.
+# of each tune; this runs just those tests and keeps their tables (the second:
+# each part alone against its tune).
 #   tools/tunes/balance_table.sh [build dir]
 set -u
 build=${1:-build}
