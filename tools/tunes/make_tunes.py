@@ -357,6 +357,28 @@ def fig_lilt(tones, tune):
     return out
 
 
+def fig_afterbeats(tones, tune):
+    """A rest on the strong beat and the chord on each beat after it, over a
+    bass that has the strong beat to itself."""
+    out = []
+    for n, beat in enumerate(beats(tune)):
+        out.append(([] if n == 0 else list(tones), beat * 240))
+    return out
+
+
+def fig_offbeats(tones, tune):
+    """The chord on every half beat between the beats, clipped short."""
+    return [([] if i % 2 == 0 else list(tones), 240) for i in range(eighths(tune))]
+
+
+def fig_twinkle(tones, tune):
+    """Off-beat eighths from the chord's fifth up to its tenth and back: a
+    sparkle over a bright tune."""
+    order = [2, 3, 4, 3]
+    return [([] if i % 2 == 0 else [chord_tone(tones, order[i // 2 % 4])], 240)
+            for i in range(eighths(tune))]
+
+
 def fig_block(tones, tune):
     """The chord held for the bar."""
     return [(list(tones), tune.bar_ticks)]
@@ -365,6 +387,7 @@ def fig_block(tones, tune):
 FIGURES = {
     "alberti": fig_alberti, "triplets": fig_triplets, "tresillo": fig_tresillo,
     "roll": fig_roll, "oompah": fig_oompah, "sway": fig_sway, "lilt": fig_lilt,
+    "afterbeats": fig_afterbeats, "offbeats": fig_offbeats, "twinkle": fig_twinkle,
     "block": fig_block,
 }
 
@@ -377,6 +400,9 @@ def figure_tokens(tune, name, chord_text):
         raise TuneError(f"figure &{name} does not fill a bar of {tune.meter[0]}/{tune.meter[1]}")
     tokens = []
     for n, (pitches, length) in enumerate(notes):
+        if not pitches:
+            tokens += ["r", duration_token(length)]
+            continue
         chord = "+".join(pitch_name(p) for p in pitches)
         tokens += [chord + (ACCENT if n == 0 else ""), duration_token(length)]
     return tokens
