@@ -367,7 +367,7 @@ def fig_afterbeats(tones, tune):
 
 
 def fig_offbeats(tones, tune):
-    """The chord on every half beat between the beats, clipped short."""
+    """The chord on every half beat between the beats."""
     return [([] if i % 2 == 0 else list(tones), 240) for i in range(eighths(tune))]
 
 
