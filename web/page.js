@@ -175,6 +175,7 @@
 
   const printout = new CorvaletPrintout(document.getElementById('printout'), () => {});
   state.printout = printout;
+  state.journal = CorvaletJournal.attach(printout);
 
   // The program itself: one module for each run, made ready before it is
   // needed, so a start shows the title screen at once.
