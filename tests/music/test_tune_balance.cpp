@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The thirteen tunes side by side: one screen's tune must not jump out louder
 // or sink quieter than the next, and no part may play every note at one level.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -336,8 +339,7 @@ fs::path result_path(const fs::path& work, int tune, const char* suffix) {
 // other they take most of a minute, and the synthesizer library does not
 // render two tunes at once in one process. A tune that cannot be measured
 // leaves why in its ".error" file.
-std::vector<std::optional<Measured>> measure_every_tune(const fs::path& soundfont,
-                                                        const fs::path& work) {
+void render_every_tune(const fs::path& soundfont, const fs::path& work) {
   std::vector<pid_t> renders;
   for (int tune = 1; tune <= music::kTuneCount; ++tune) {
     const pid_t pid = ::fork();
@@ -355,6 +357,9 @@ std::vector<std::optional<Measured>> measure_every_tune(const fs::path& soundfon
     int status = 0;
     if (pid > 0) ::waitpid(pid, &status, 0);
   }
+}
+
+std::vector<std::optional<Measured>> read_every_tune(const fs::path& work) {
   std::vector<std::optional<Measured>> all;
   for (int tune = 1; tune <= music::kTuneCount; ++tune) {
     std::string error;
@@ -368,6 +373,51 @@ std::vector<std::optional<Measured>> measure_every_tune(const fs::path& soundfon
   return all;
 }
 
+std::string file_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each check of this file runs in a process of its own, side by side with the
+// others, and all of them need the same figures: the first to come renders
+// them into a folder of the build named after what they depend on (the tunes,
+// the soundfont, this test's own code), the others wait on its lock and read
+// them. Figures left by a render that failed are made again.
+std::vector<std::optional<Measured>> measure_every_tune(const fs::path& soundfont) {
+  std::error_code ignored;
+  const auto stamp = [&](const fs::path& path) {
+    return path.string() + ' ' + std::to_string(fs::file_size(path, ignored)) + ' ' +
+           std::to_string(fs::last_write_time(path, ignored).time_since_epoch().count()) + '\n';
+  };
+  std::string depends_on = stamp(fs::read_symlink("/proc/self/exe", ignored)) + stamp(soundfont);
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) depends_on += file_bytes(tune_path(tune));
+  const fs::path work = fs::path(CORVALET_BINARY_DIR) / "test_cache" / "tune_balance" /
+                        std::to_string(std::hash<std::string>{}(depends_on));
+  fs::create_directories(work);
+  const int lock = ::open((work / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+  if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+    ADD_FAILURE() << "cannot lock " << work;
+    if (lock >= 0) ::close(lock);
+    return {};
+  }
+  if (!fs::exists(work / "complete")) {
+    for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+      fs::remove(result_path(work, tune, ".txt"), ignored);
+      fs::remove(result_path(work, tune, ".error"), ignored);
+    }
+    render_every_tune(soundfont, work);
+    bool complete = true;
+    for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+      complete = complete && fs::exists(result_path(work, tune, ".txt")) &&
+                 !fs::exists(result_path(work, tune, ".error"));
+    }
+    if (complete) std::ofstream(work / "complete") << "every tune measured\n";
+  }
+  auto all = read_every_tune(work);
+  ::close(lock);
+  return all;
+}
+
 // One render per tune serves every check on its sound.
 class TuneBalance : public ::testing::Test {
  protected:
@@ -378,11 +428,7 @@ class TuneBalance : public ::testing::Test {
       soundfont_error_ = new std::string(error);
       return;
     }
-    const fs::path work =
-        fs::temp_directory_path() / ("corvalet-balance-" + std::to_string(::getpid()));
-    fs::create_directories(work);
-    measured_ = new std::vector<std::optional<Measured>>(measure_every_tune(*soundfont, work));
-    fs::remove_all(work);
+    measured_ = new std::vector<std::optional<Measured>>(measure_every_tune(*soundfont));
     std::cout << table();
   }
   static void TearDownTestSuite() {
