@@ -17,6 +17,7 @@ packages=(
   console-data hershey-fonts-data
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
+  libsqlite3-dev sqlite3
   libcups2-dev cups-daemon cups-client cups-filters poppler-utils
   xvfb xauth xdotool imagemagick librsvg2-bin file weston nlohmann-json3-dev
   desktop-file-utils appstream man-db groff-base lintian git

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// The journal's file: what marks it as a journal, its schema version, and the
+// steps that bring a journal of any earlier version up to this one.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/journal/sqlite_handles.h"
+
+namespace corvalet::platform::journal {
+
+// In the file's header (PRAGMA application_id): "CVRL".
+inline constexpr std::int64_t kApplicationId = 0x4356524C;
+// PRAGMA user_version of a journal this program writes.
+inline constexpr std::int64_t kSchemaVersion = 1;
+
+// Opens the journal at `path`. For reading, a missing file is a Missing
+// error; for writing, the file and its folder are made, private to the user,
+// and the schema is brought up to date. Either way the file is first read
+// without writing: a file that is not a journal, or a journal of a later
+// version, is refused as it is (NotAJournal, Newer) and never written to.
+std::unique_ptr<Database> open_journal(const std::string& path, Database::Access access,
+                                       int busy_timeout_ms);
+
+}  // namespace corvalet::platform::journal

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/journal/sqlite_handles.h"
+
+namespace corvalet::platform::journal {
+namespace {
+
+Fault fault_of(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Fault::Busy;
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return Fault::CannotWrite;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return Fault::NotAJournal;
+    default:
+      return Fault::Other;
+  }
+}
+
+}  // namespace
+
+Database::Database(const std::string& path, Access access, int busy_timeout_ms) : path_(path) {
+  const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // No URI: the path is a file name whatever it holds.
+  const int code = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+  if (code != SQLITE_OK) fail(code);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, busy_timeout_ms);
+}
+
+Database::~Database() {
+  sqlite3_close_v2(db_);
+}
+
+void Database::run(const char* sql) {
+  const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) fail(code);
+}
+
+std::int64_t Database::integer(const char* sql) {
+  Statement s(*this, sql);
+  return s.step() ? s.integer(0) : 0;
+}
+
+void Database::fail(int code) const {
+  std::string what = path_ + ": ";
+  what += db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+  throw JournalError(fault_of(code), what);
+}
+
+Statement::Statement(Database& db, const char* sql) : db_(db) {
+  const int code = sqlite3_prepare_v2(db.get(), sql, -1, &stmt_, nullptr);
+  if (code != SQLITE_OK) db.fail(code);
+}
+
+Statement::~Statement() {
+  sqlite3_finalize(stmt_);
+}
+
+Statement& Statement::bind(int index, std::int64_t value) {
+  const int code = sqlite3_bind_int64(stmt_, index, value);
+  if (code != SQLITE_OK) db_.fail(code);
+  return *this;
+}
+
+Statement& Statement::bind(int index, std::string_view text) {
+  const int code =
+      sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (code != SQLITE_OK) db_.fail(code);
+  return *this;
+}
+
+Statement& Statement::bind_blob(int index, std::string_view bytes) {
+  const int code = sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+  if (code != SQLITE_OK) db_.fail(code);
+  return *this;
+}
+
+Statement& Statement::bind_null(int index) {
+  const int code = sqlite3_bind_null(stmt_, index);
+  if (code != SQLITE_OK) db_.fail(code);
+  return *this;
+}
+
+bool Statement::step() {
+  const int code = sqlite3_step(stmt_);
+  if (code == SQLITE_ROW) return true;
+  if (code == SQLITE_DONE) return false;
+  db_.fail(code);
+}
+
+void Statement::run() {
+  while (step()) {
+  }
+}
+
+void Statement::reset() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
+std::int64_t Statement::integer(int column) const {
+  return sqlite3_column_int64(stmt_, column);
+}
+
+std::optional<std::int64_t> Statement::optional_integer(int column) const {
+  if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) return std::nullopt;
+  return sqlite3_column_int64(stmt_, column);
+}
+
+std::string Statement::text(int column) const {
+  // Blobs and texts alike, every byte as stored.
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+  const int size = sqlite3_column_bytes(stmt_, column);
+  return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
+}
+
+WriteTransaction::WriteTransaction(Database& db) : db_(db) {
+  db_.run("BEGIN IMMEDIATE");
+}
+
+WriteTransaction::~WriteTransaction() {
+  if (open_) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void WriteTransaction::commit() {
+  db_.run("COMMIT");
+  open_ = false;
+}
+
+}  // namespace corvalet::platform::journal
