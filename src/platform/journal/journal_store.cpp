@@ -84,8 +84,8 @@ std::string_view source_name(ReadingSource source) {
   return "keyboard";
 }
 
-JournalStore::JournalStore(const std::string& path, Database::Access access, int busy_timeout_ms)
-    : db_(open_journal(path, access, busy_timeout_ms)) {}
+JournalStore::JournalStore(const std::string& path, Use use, int busy_timeout_ms)
+    : db_(open_journal(path, use, busy_timeout_ms)) {}
 
 std::int64_t JournalStore::keep(const PrintedReading& reading, std::string_view printout,
                                 std::string_view kept_at) {

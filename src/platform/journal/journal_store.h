@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/journal/schema.h"
 #include "platform/journal/sqlite_handles.h"
 #include "platform/reading_journal.h"
 
@@ -58,8 +59,7 @@ std::string_view source_name(ReadingSource source);
 
 class JournalStore {
  public:
-  JournalStore(const std::string& path, Database::Access access,
-               int busy_timeout_ms = kBusyTimeout_ms);
+  JournalStore(const std::string& path, Use use, int busy_timeout_ms = kBusyTimeout_ms);
 
   // The new entry's number.
   std::int64_t keep(const PrintedReading& reading, std::string_view printout,

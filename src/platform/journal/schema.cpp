@@ -115,11 +115,11 @@ void make_file(const std::string& path) {
   }
 }
 
-void check_file_kind(const std::string& path, Database::Access access) {
+void check_file_kind(const std::string& path, Use use) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) throw JournalError(Fault::CannotWrite, path + ": " + errno_text());
-    if (access == Database::Access::ReadOnly) {
+    if (use != Use::Keep) {
       throw JournalError(Fault::Missing, path + ": no journal here yet");
     }
     make_file(path);
@@ -150,14 +150,13 @@ void bring_up_to_date(Database& db) {
 
 }  // namespace
 
-std::unique_ptr<Database> open_journal(const std::string& path, Database::Access access,
-                                       int busy_timeout_ms) {
-  check_file_kind(path, access);
+std::unique_ptr<Database> open_journal(const std::string& path, Use use, int busy_timeout_ms) {
+  check_file_kind(path, use);
   {
     // The first look writes nothing, whatever the file turns out to be.
     auto look = std::make_unique<Database>(path, Database::Access::ReadOnly, busy_timeout_ms);
     accept(read_mark(*look), path);
-    if (access == Database::Access::ReadOnly) return look;
+    if (use == Use::Read) return look;
   }
   auto db = std::make_unique<Database>(path, Database::Access::ReadWrite, busy_timeout_ms);
   // Deleted entries are overwritten with zeros, in the file and in the log.

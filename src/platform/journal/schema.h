@@ -16,12 +16,18 @@ inline constexpr std::int64_t kApplicationId = 0x4356524C;
 // PRAGMA user_version of a journal this program writes.
 inline constexpr std::int64_t kSchemaVersion = 1;
 
-// Opens the journal at `path`. For reading, a missing file is a Missing
-// error; for writing, the file and its folder are made, private to the user,
-// and the schema is brought up to date. Either way the file is first read
-// without writing: a file that is not a journal, or a journal of a later
-// version, is refused as it is (NotAJournal, Newer) and never written to.
-std::unique_ptr<Database> open_journal(const std::string& path, Database::Access access,
-                                       int busy_timeout_ms);
+// What a journal is opened for.
+enum class Use {
+  Read,    // read only; a missing file is a Missing error
+  Change,  // notes and deletions: an existing journal, else Missing
+  Keep,    // new entries: the file and its folder are made if need be,
+           // private to the user
+};
+
+// Opens the journal at `path`, its schema brought up to date for writing.
+// The file is first read without writing: a file that is not a journal, or
+// a journal of a later version, is refused as it is (NotAJournal, Newer)
+// and never written to.
+std::unique_ptr<Database> open_journal(const std::string& path, Use use, int busy_timeout_ms);
 
 }  // namespace corvalet::platform::journal

@@ -14,7 +14,7 @@ class SqliteJournal final : public ReadingJournal {
 
   KeepResult keep(const PrintedReading& reading, std::string_view printout) override {
     try {
-      JournalStore store(settings_.path, Database::Access::ReadWrite, settings_.busy_timeout_ms);
+      JournalStore store(settings_.path, Use::Keep, settings_.busy_timeout_ms);
       store.keep(reading, printout, local_time_text(journal_clock_s(settings_.frozen_s)));
       return {.kept = true};
     } catch (const JournalError& e) {
