@@ -100,7 +100,7 @@ TEST_F(JournalTest, ReadingAJournalThatIsNotThereMakesNothing) {
 
 TEST_F(JournalTest, FiltersNarrowTheListNewestFirst) {
   auto celtic = a_reading('B', 10);
-  celtic.cards[9].number = 44;  // shown by the Celtic Cross only
+  celtic.cards[9].number = 44;                          // shown by the Celtic Cross only
   keep("a", a_reading(), "2026-11-30T23:59:59+01:00");  // 1
   keep("b", celtic, "2026-12-01T00:00:00+01:00");       // 2
   keep("c", a_reading(), "2026-12-26T10:00:00+01:00");  // 3
@@ -131,8 +131,8 @@ TEST_F(JournalTest, FiltersNarrowTheListNewestFirst) {
 
 TEST_F(JournalTest, SearchFindsEveryWordInThePrintoutOrTheNote) {
   keep("THE STAR SPREAD \n\rCard Number 17 - THE STAR \n\r");  // 1
-  keep("THE CELTIC CROSS SPREAD \n\rThe Tower \n\r");            // 2
-  keep("THE DAILY HOROSCOPE SPREAD\n\n\n\r");                    // 3
+  keep("THE CELTIC CROSS SPREAD \n\rThe Tower \n\r");          // 2
+  keep("THE DAILY HOROSCOPE SPREAD\n\n\n\r");                  // 3
   store().set_note(3, "Asked about the tower, don't forget");
   struct Case {
     std::vector<std::string> words;
@@ -171,8 +171,8 @@ TEST_F(JournalTest, ADeletedEntryLeavesNoTraceOfItsTextInTheFile) {
   EXPECT_TRUE(result.found);
   EXPECT_TRUE(result.log_emptied);
   const std::string bytes = journal_bytes(path_);
-  for (const char* word : {"XYLOPHONES", "xylophones", "QUIXOTIC", "quixotic", "zanzibar",
-                           "marmalade"}) {
+  for (const char* word :
+       {"XYLOPHONES", "xylophones", "QUIXOTIC", "quixotic", "zanzibar", "marmalade"}) {
     EXPECT_EQ(bytes.find(word), std::string::npos) << word << " is still in the file";
   }
   // The others are as they were, and still found.
@@ -229,14 +229,16 @@ const Foreign kForeign[] = {
      }},
     {"another_programs_database", Fault::NotAJournal,
      [](const std::filesystem::path& p) {
-       run_sql(p, "PRAGMA application_id = 42; CREATE TABLE entry (x); INSERT INTO entry VALUES (1)");
+       run_sql(p,
+               "PRAGMA application_id = 42; CREATE TABLE entry (x); INSERT INTO entry VALUES (1)");
      }},
     {"an_unmarked_database", Fault::NotAJournal,
      [](const std::filesystem::path& p) { run_sql(p, "CREATE TABLE notes (x)"); }},
     {"a_newer_journal", Fault::Newer,
      [](const std::filesystem::path& p) {
-       run_sql(p, "PRAGMA application_id = 1129730636; PRAGMA user_version = 2;"
-                  " CREATE TABLE entry (x)");
+       run_sql(p,
+               "PRAGMA application_id = 1129730636; PRAGMA user_version = 2;"
+               " CREATE TABLE entry (x)");
      }},
     {"a_folder", Fault::NotAJournal,
      [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
