@@ -71,10 +71,19 @@ struct Mark {
   std::int64_t objects = 0;
 };
 
+JournalError not_a_journal(const std::string& path) {
+  return {Fault::NotAJournal, path + ": not a journal of readings; it is left as it is"};
+}
+
 Mark read_mark(Database& db) {
-  return {.application_id = db.integer("PRAGMA application_id"),
-          .version = db.integer("PRAGMA user_version"),
-          .objects = db.integer("SELECT count(*) FROM sqlite_schema")};
+  try {
+    return {.application_id = db.integer("PRAGMA application_id"),
+            .version = db.integer("PRAGMA user_version"),
+            .objects = db.integer("SELECT count(*) FROM sqlite_schema")};
+  } catch (const JournalError& e) {
+    if (e.fault() == Fault::NotAJournal) throw not_a_journal(db.path());
+    throw;
+  }
 }
 
 // Throws unless the mark is that of a journal this program can write, or of
@@ -82,10 +91,7 @@ Mark read_mark(Database& db) {
 void accept(const Mark& mark, const std::string& path) {
   const bool empty = mark.application_id == 0 && mark.version == 0 && mark.objects == 0;
   if (empty) return;
-  if (mark.application_id != kApplicationId) {
-    throw JournalError(Fault::NotAJournal,
-                       path + ": not a journal of readings; it is left as it is");
-  }
+  if (mark.application_id != kApplicationId) throw not_a_journal(path);
   if (mark.version > kSchemaVersion) {
     throw JournalError(Fault::Newer, path + ": a journal of version " +
                                          std::to_string(mark.version) +
@@ -125,10 +131,7 @@ void check_file_kind(const std::string& path, Use use) {
     make_file(path);
     return;
   }
-  if (!S_ISREG(info.st_mode)) {
-    throw JournalError(Fault::NotAJournal,
-                       path + ": not a journal of readings; it is left as it is");
-  }
+  if (!S_ISREG(info.st_mode)) throw not_a_journal(path);
 }
 
 void bring_up_to_date(Database& db) {
