@@ -76,13 +76,17 @@ case ${1:-} in
     ;;
   locked)
     keep_two
-    # Another program holds the journal for longer than the program waits.
-    python3 - "$journal" "$tmp/held" <<'PY' &
+    # Another program holds the journal until the checks are done, longer
+    # than the program waits.
+    python3 - "$journal" "$tmp/held" "$tmp/release" <<'PY' &
 import sqlite3, sys, time, pathlib
 db = sqlite3.connect(sys.argv[1], isolation_level=None)
 db.execute("BEGIN IMMEDIATE")
 pathlib.Path(sys.argv[2]).touch()
-time.sleep(7)
+for _ in range(600):
+    if pathlib.Path(sys.argv[3]).exists():
+        break
+    time.sleep(0.05)
 db.execute("COMMIT")
 PY
     holder=$!
@@ -94,6 +98,7 @@ PY
     expect_printout_and_a_line "a locked journal" "locked"
     wait "$note" || code=$?
     [[ $code == 1 ]] || fail "note on a locked journal: exit $code ($(cat "$tmp/note.err"))"
+    touch "$tmp/release"
     wait "$holder"
     expect_earlier_entries "a locked journal"
     ;;

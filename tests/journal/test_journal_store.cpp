@@ -201,6 +201,10 @@ struct Foreign {
   void (*make)(const std::filesystem::path& path);
 };
 
+void PrintTo(const Foreign& f, std::ostream* out) {
+  *out << f.what;
+}
+
 class ForeignFile : public JournalTest, public ::testing::WithParamInterface<Foreign> {};
 
 TEST_P(ForeignFile, IsRefusedAndNeverWritten) {

@@ -72,10 +72,10 @@ std::optional<Entry> find_entry(const Context& context, std::int64_t number) {
 void list(Context& context, const CommandLine& line) {
   expect_words(line, 0, 0, "no words after list");
   const EntryFilter filter = filter_of(line);
-  for (const EntrySummary& e :
-       reading(context, [&](JournalStore& store) { return store.list(filter); })) {
-    context.out << summary_line(e);
-  }
+  reading(context, [&](JournalStore& store) {
+    store.list(filter, [&](const EntrySummary& e) { context.out << summary_line(e); });
+    return 0;
+  });
 }
 
 void search(Context& context, const CommandLine& line) {
@@ -89,10 +89,10 @@ void search(Context& context, const CommandLine& line) {
   }
   if (words.empty()) throw UsageError("expected the words to search for");
   const EntryFilter filter = filter_of(line);
-  for (const EntrySummary& e :
-       reading(context, [&](JournalStore& store) { return store.search(words, filter); })) {
-    context.out << summary_line(e);
-  }
+  reading(context, [&](JournalStore& store) {
+    store.search(words, filter, [&](const EntrySummary& e) { context.out << summary_line(e); });
+    return 0;
+  });
 }
 
 void show(Context& context, const CommandLine& line) {

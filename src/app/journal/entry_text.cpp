@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::size_t kListedCards = 5;
 
-std::string padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
-
-std::string right_aligned(const std::string& text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
-
 // "2026-12-26T10:32:01+01:00" as "2026-12-26 10:32".
 std::string short_time(const std::string& kept_at) {
   std::string t = kept_at.substr(0, 16);
@@ -54,15 +45,33 @@ std::string card_name(int number) {
 }
 
 std::string summary_line(const platform::journal::EntrySummary& e) {
-  std::vector<platform::DealtCard> cards = shown_cards(e);
-  const bool more = cards.size() > kListedCards;
-  if (more) cards.resize(kListedCards);
-  std::string line = right_aligned(std::to_string(e.number), 5) + "  " + short_time(e.kept_at) +
-                     "  " + std::string(1, e.spread_letter) + " " + padded(e.spread_name, 28) +
-                     " " + padded(std::string(how_made(e.source)), 8) + " " +
-                     platform::journal::card_list_text(cards);
-  if (more) line += " ...";
-  return line + "\n";
+  // A list runs to a line per entry of the whole journal: one string, built
+  // in place.
+  std::string line;
+  line.reserve(96);
+  const std::string number = std::to_string(e.number);
+  if (number.size() < 5) line.append(5 - number.size(), ' ');
+  line += number;
+  line += "  ";
+  line += short_time(e.kept_at);
+  line += "  ";
+  line += e.spread_letter;
+  line += ' ';
+  line += e.spread_name;
+  if (e.spread_name.size() < 28) line.append(28 - e.spread_name.size(), ' ');
+  line += ' ';
+  const std::string_view how = how_made(e.source);
+  line += how;
+  if (how.size() < 8) line.append(8 - how.size(), ' ');
+  const std::size_t shown = std::min(e.cards.size(), static_cast<std::size_t>(e.position_count));
+  for (std::size_t k = 0; k < std::min(shown, kListedCards); ++k) {
+    line += ' ';
+    line += std::to_string(e.cards[k].number);
+    if (e.cards[k].reversed) line += 'r';
+  }
+  if (shown > kListedCards) line += " ...";
+  line += '\n';
+  return line;
 }
 
 std::string terminal_text(std::string_view printout) {

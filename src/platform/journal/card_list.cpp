@@ -28,19 +28,25 @@ std::optional<DealtCard> parse_card(std::string_view text) {
   return card;
 }
 
-std::optional<std::vector<DealtCard>> parse_card_list(std::string_view text) {
-  std::vector<DealtCard> cards;
+bool parse_card_list_into(std::string_view text, std::vector<DealtCard>& cards) {
+  cards.clear();
   while (!text.empty()) {
     const std::size_t space = text.find(' ');
     const std::string_view word = text.substr(0, space);
     if (!word.empty()) {
       auto card = parse_card(word);
-      if (!card) return std::nullopt;
+      if (!card) return false;
       cards.push_back(*card);
     }
     if (space == std::string_view::npos) break;
     text.remove_prefix(space + 1);
   }
+  return true;
+}
+
+std::optional<std::vector<DealtCard>> parse_card_list(std::string_view text) {
+  std::vector<DealtCard> cards;
+  if (!parse_card_list_into(text, cards)) return std::nullopt;
   return cards;
 }
 

@@ -19,5 +19,7 @@ std::string card_list_text(const std::vector<DealtCard>& cards);
 std::optional<DealtCard> parse_card(std::string_view text);
 // A whole line; nothing when any of it is not a card.
 std::optional<std::vector<DealtCard>> parse_card_list(std::string_view text);
+// The same into `cards`; false when any of it is not a card.
+bool parse_card_list_into(std::string_view text, std::vector<DealtCard>& cards);
 
 }  // namespace corvalet::platform::journal

@@ -2,6 +2,7 @@
 #include "platform/journal/journal_store.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/journal/card_list.h"
 #include "platform/journal/schema.h"
@@ -17,9 +18,10 @@ constexpr const char* kFilterClause =
     " AND (?2 IS NULL OR substr(kept_at, 1, length(?2)) <= ?2)"
     " AND (?3 IS NULL OR spread_letter = ?3)";
 
-ReadingSource source_from(const std::string& name) {
-  if (name == "mouse") return ReadingSource::Mouse;
-  if (name == "physical deck") return ReadingSource::PhysicalDeck;
+// By the first letter of its name: keyboard, mouse, physical deck.
+ReadingSource source_from(char first) {
+  if (first == 'm') return ReadingSource::Mouse;
+  if (first == 'p') return ReadingSource::PhysicalDeck;
   return ReadingSource::Keyboard;
 }
 
@@ -29,16 +31,20 @@ void bind_filter(Statement& s, const EntryFilter& filter) {
   if (filter.spread_letter) s.bind(3, std::string_view(&*filter.spread_letter, 1));
 }
 
+// Into `e`, whose strings keep their room from the row before.
+void read_summary(const Statement& s, EntrySummary& e) {
+  e.number = s.integer(0);
+  s.text_into(1, e.kept_at);
+  e.spread_letter = s.first_byte(2, '?');
+  s.text_into(3, e.spread_name);
+  e.source = source_from(s.first_byte(4, 'k'));
+  e.position_count = static_cast<int>(s.integer(5));
+  if (!parse_card_list_into(s.text_view(6), e.cards)) e.cards.clear();
+}
+
 EntrySummary summary_of(const Statement& s) {
   EntrySummary e;
-  e.number = s.integer(0);
-  e.kept_at = s.text(1);
-  const std::string letter = s.text(2);
-  e.spread_letter = letter.empty() ? '?' : letter.front();
-  e.spread_name = s.text(3);
-  e.source = source_from(s.text(4));
-  e.position_count = static_cast<int>(s.integer(5));
-  e.cards = parse_card_list(s.text(6)).value_or(std::vector<DealtCard>{});
+  read_summary(s, e);
   return e;
 }
 
@@ -60,14 +66,14 @@ std::string quoted_word(std::string_view word) {
   return q;
 }
 
-std::vector<EntrySummary> collect(Statement& s, const EntryFilter& filter) {
-  std::vector<EntrySummary> entries;
+void visit_rows(Statement& s, const EntryFilter& filter,
+                const std::function<void(const EntrySummary&)>& visit) {
+  EntrySummary e;
   while (s.step()) {
-    EntrySummary e = summary_of(s);
+    read_summary(s, e);
     if (filter.card && !shows_card(e, *filter.card)) continue;
-    entries.push_back(std::move(e));
+    visit(e);
   }
-  return entries;
 }
 
 }  // namespace
@@ -111,30 +117,72 @@ std::int64_t JournalStore::keep(const PrintedReading& reading, std::string_view 
   return number;
 }
 
-std::vector<EntrySummary> JournalStore::list(const EntryFilter& filter) {
+void JournalStore::list(const EntryFilter& filter, const SummaryVisit& visit) {
   const std::string sql = std::string("SELECT ") + kSummaryColumns + " FROM entry" + kFilterClause +
                           " ORDER BY number DESC";
   Statement s(*db_, sql.c_str());
   bind_filter(s, filter);
-  return collect(s, filter);
+  visit_rows(s, filter, visit);
+}
+
+std::vector<EntrySummary> JournalStore::list(const EntryFilter& filter) {
+  std::vector<EntrySummary> entries;
+  list(filter, [&entries](const EntrySummary& e) { entries.push_back(e); });
+  return entries;
 }
 
 std::vector<EntrySummary> JournalStore::search(const std::vector<std::string>& words,
                                                const EntryFilter& filter) {
-  // The text depends on the number of words alone; the words are values.
-  std::string sql = std::string("SELECT ") + kSummaryColumns + " FROM entry" + kFilterClause;
+  std::vector<EntrySummary> entries;
+  search(words, filter, [&entries](const EntrySummary& e) { entries.push_back(e); });
+  return entries;
+}
+
+void JournalStore::search(const std::vector<std::string>& words, const EntryFilter& filter,
+                          const SummaryVisit& visit) {
+  // The entries of every word, in the printouts or in the notes, in number order.
+  std::vector<std::int64_t> found;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string p = "?" + std::to_string(i + 4);
-    sql += " AND number IN (SELECT rowid FROM printout_words WHERE printout_words MATCH " + p +
-           " UNION SELECT rowid FROM note_words WHERE note_words MATCH " + p + ")";
+    Statement s(*db_,
+                "SELECT rowid FROM printout_words WHERE printout_words MATCH ?1"
+                " UNION SELECT rowid FROM note_words WHERE note_words MATCH ?1 ORDER BY 1");
+    s.bind(1, quoted_word(words[i]));
+    std::vector<std::int64_t> these;
+    while (s.step()) these.push_back(s.integer(0));
+    if (i == 0) {
+      found = std::move(these);
+    } else {
+      std::vector<std::int64_t> both;
+      std::set_intersection(found.begin(), found.end(), these.begin(), these.end(),
+                            std::back_inserter(both));
+      found = std::move(both);
+    }
+    if (found.empty()) return;
   }
-  sql += " ORDER BY number DESC";
-  Statement s(*db_, sql.c_str());
-  bind_filter(s, filter);
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    s.bind(static_cast<int>(i + 4), quoted_word(words[i]));
+  // Up to a fraction of the journal, the index of the matching numbers that
+  // SQLite builds is quicker; past it, one pass over the entries, as a list
+  // makes.
+  constexpr std::size_t kIndexed = 30000;
+  if (found.size() <= kIndexed) {
+    // The text depends on the number of words alone; the words are values.
+    std::string sql = std::string("SELECT ") + kSummaryColumns + " FROM entry" + kFilterClause;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const std::string p = "?" + std::to_string(i + 4);
+      sql += " AND number IN (SELECT rowid FROM printout_words WHERE printout_words MATCH " + p +
+             " UNION SELECT rowid FROM note_words WHERE note_words MATCH " + p + ")";
+    }
+    sql += " ORDER BY number DESC";
+    Statement s(*db_, sql.c_str());
+    bind_filter(s, filter);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      s.bind(static_cast<int>(i + 4), quoted_word(words[i]));
+    }
+    visit_rows(s, filter, visit);
+    return;
   }
-  return collect(s, filter);
+  list(filter, [&](const EntrySummary& e) {
+    if (std::binary_search(found.begin(), found.end(), e.number)) visit(e);
+  });
 }
 
 std::optional<Entry> JournalStore::entry(std::int64_t number) {

@@ -64,10 +64,14 @@ class JournalStore {
   // The new entry's number.
   std::int64_t keep(const PrintedReading& reading, std::string_view printout,
                     std::string_view kept_at);
-  // Newest first.
+  using SummaryVisit = std::function<void(const EntrySummary&)>;
+  // Newest first, one at a time (the same object, changed, each time).
+  void list(const EntryFilter& filter, const SummaryVisit& visit);
   std::vector<EntrySummary> list(const EntryFilter& filter);
   // Entries where every word stands in the printout or in the note (as a
   // word, in any case), newest first.
+  void search(const std::vector<std::string>& words, const EntryFilter& filter,
+              const SummaryVisit& visit);
   std::vector<EntrySummary> search(const std::vector<std::string>& words,
                                    const EntryFilter& filter);
   std::optional<Entry> entry(std::int64_t number);

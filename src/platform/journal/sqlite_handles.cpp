@@ -122,6 +122,21 @@ std::string Statement::text(int column) const {
   return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
 }
 
+std::string_view Statement::text_view(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+  const int size = sqlite3_column_bytes(stmt_, column);
+  return bytes ? std::string_view(bytes, static_cast<std::size_t>(size)) : std::string_view();
+}
+
+void Statement::text_into(int column, std::string& out) const {
+  out.assign(text_view(column));
+}
+
+char Statement::first_byte(int column, char otherwise) const {
+  const std::string_view text = text_view(column);
+  return text.empty() ? otherwise : text.front();
+}
+
 WriteTransaction::WriteTransaction(Database& db) : db_(db) {
   db_.run("BEGIN IMMEDIATE");
 }

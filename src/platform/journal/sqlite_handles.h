@@ -61,6 +61,10 @@ class Statement {
   std::int64_t integer(int column) const;
   std::optional<std::int64_t> optional_integer(int column) const;
   std::string text(int column) const;
+  // Valid until the next step.
+  std::string_view text_view(int column) const;
+  void text_into(int column, std::string& out) const;
+  char first_byte(int column, char otherwise) const;
 
  private:
   Database& db_;
