@@ -116,4 +116,12 @@ code=0
 CORVALET_JOURNAL_FILE=$gone "$journal_bin" show 1 2>/dev/null || code=$?
 [[ $code == 3 ]] || fail "show on a missing journal: exit $code"
 [[ ! -e $tmp/none ]] || fail "reading a missing journal made it"
+# A name is a file's name, whatever it looks like; a link to a journal is
+# that journal.
+mkdir "$tmp/names"
+(cd "$tmp/names" && CORVALET_JOURNAL_FILE='file:odd.db?mode=memory' "$journal_bin" add --spread d 3 &&
+  [[ -s 'file:odd.db?mode=memory' ]]) >/dev/null || fail "a name like a URI was not a file name"
+ln -s "$journal" "$tmp/names/link.sqlite3"
+[[ $(CORVALET_JOURNAL_FILE=$tmp/names/link.sqlite3 "$journal_bin" list | wc -l) == 21 ]] ||
+  fail "a link to the journal"
 echo "journal command: passed"

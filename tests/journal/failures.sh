@@ -73,6 +73,10 @@ case ${1:-} in
     expect_error_screen "a read-only file system"
     expect_printout_and_a_line "a read-only file system" ""
     expect_earlier_entries "a read-only file system"
+    [[ $(journal_command list | wc -l) == 2 ]] || fail "the list on a read-only file system"
+    code=0
+    journal_command note 1 text 2>"$tmp/err" || code=$?
+    [[ $code == 1 ]] || fail "note on a read-only file system: exit $code ($(cat "$tmp/err"))"
     ;;
   locked)
     keep_two

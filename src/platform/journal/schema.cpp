@@ -123,7 +123,8 @@ void make_file(const std::string& path) {
 
 void check_file_kind(const std::string& path, Use use) {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) {
+  // A link to a journal elsewhere is that journal.
+  if (::stat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) throw JournalError(Fault::CannotWrite, path + ": " + errno_text());
     if (use != Use::Keep) {
       throw JournalError(Fault::Missing, path + ": no journal here yet");
@@ -158,7 +159,15 @@ std::unique_ptr<Database> open_journal(const std::string& path, Use use, int bus
   {
     // The first look writes nothing, whatever the file turns out to be.
     auto look = std::make_unique<Database>(path, Database::Access::ReadOnly, busy_timeout_ms);
-    accept(read_mark(*look), path);
+    try {
+      accept(read_mark(*look), path);
+    } catch (const JournalError& e) {
+      // A journal in a folder where its log's side files cannot be made is
+      // still read, as it stands.
+      if (e.fault() != Fault::CannotWrite || use != Use::Read) throw;
+      look = std::make_unique<Database>(path, Database::Access::Unchanging, busy_timeout_ms);
+      accept(read_mark(*look), path);
+    }
     if (use == Use::Read) return look;
   }
   auto db = std::make_unique<Database>(path, Database::Access::ReadWrite, busy_timeout_ms);

@@ -1,8 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/journal/sqlite_handles.h"
 
+#include <cctype>
+
 namespace corvalet::platform::journal {
 namespace {
+
+// Every byte but the unreserved ones and "/" as %XX.
+std::string uri_path(const std::string& path) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+  return out;
+}
 
 Fault fault_of(int code) {
   switch (code & 0xFF) {
@@ -26,10 +45,17 @@ Fault fault_of(int code) {
 }  // namespace
 
 Database::Database(const std::string& path, Access access, int busy_timeout_ms) : path_(path) {
-  const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
-                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  // No URI: the path is a file name whatever it holds.
-  const int code = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+  int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                          : SQLITE_OPEN_READONLY;
+  // The library may be built to read a name that starts with "file:" as a
+  // URI with options of its own; a path that starts with a folder is a file
+  // name whatever it holds.
+  std::string name = path.starts_with('/') ? path : "./" + path;
+  if (access == Access::Unchanging) {
+    name = "file:" + uri_path(name) + "?immutable=1";
+    flags |= SQLITE_OPEN_URI;
+  }
+  const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) fail(code);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busy_timeout_ms);

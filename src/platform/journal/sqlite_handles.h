@@ -18,7 +18,9 @@ class Statement;
 
 class Database {
  public:
-  enum class Access { ReadOnly, ReadWrite };
+  // Unchanging: read-only, on a file nobody writes meanwhile (a read-only
+  // file system or folder, where the log's side files cannot be made).
+  enum class Access { ReadOnly, ReadWrite, Unchanging };
   // Opens an existing file (ReadOnly) or opens and creates (ReadWrite); a
   // connection that another holds a lock against waits up to busy_timeout_ms.
   Database(const std::string& path, Access access, int busy_timeout_ms);
