@@ -114,7 +114,7 @@ const std::string& big_journal() {
 }
 
 // `list` of the whole journal: opened, read and every line formatted.
-void BM_JournalList(benchmark::State& state) {
+void journal_list(benchmark::State& state) {
   const std::string& path = big_journal();
   for (auto _ : state) {
     pj::JournalStore store(path, pj::Use::Read);
@@ -123,9 +123,9 @@ void BM_JournalList(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
   }
 }
-BENCHMARK(BM_JournalList)->Unit(benchmark::kMillisecond);
+BENCHMARK(journal_list)->Unit(benchmark::kMillisecond);
 
-void BM_JournalListOneCard(benchmark::State& state) {
+void journal_list_one_card(benchmark::State& state) {
   const std::string& path = big_journal();
   for (auto _ : state) {
     pj::JournalStore store(path, pj::Use::Read);
@@ -134,11 +134,11 @@ void BM_JournalListOneCard(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
   }
 }
-BENCHMARK(BM_JournalListOneCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(journal_list_one_card)->Unit(benchmark::kMillisecond);
 
 // `search`: a word of one card's printed lines (a tenth or so of the
 // entries), two words, and a word of a few notes.
-void BM_JournalSearch(benchmark::State& state, std::vector<std::string> words) {
+void journal_search(benchmark::State& state, std::vector<std::string> words) {
   const std::string& path = big_journal();
   std::size_t found = 0;
   for (auto _ : state) {
@@ -153,27 +153,27 @@ void BM_JournalSearch(benchmark::State& state, std::vector<std::string> words) {
   }
   state.counters["found"] = static_cast<double>(found);
 }
-BENCHMARK_CAPTURE(BM_JournalSearch, common_word, std::vector<std::string>{"spread"})
+BENCHMARK_CAPTURE(journal_search, common_word, std::vector<std::string>{"spread"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_JournalSearch, card_word, std::vector<std::string>{"hierophant"})
+BENCHMARK_CAPTURE(journal_search, card_word, std::vector<std::string>{"hierophant"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_JournalSearch, two_words, std::vector<std::string>{"hierophant", "tower"})
+BENCHMARK_CAPTURE(journal_search, two_words, std::vector<std::string>{"hierophant", "tower"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_JournalSearch, note_word, std::vector<std::string>{"move"})
+BENCHMARK_CAPTURE(journal_search, note_word, std::vector<std::string>{"move"})
     ->Unit(benchmark::kMillisecond);
 
-void BM_JournalShow(benchmark::State& state) {
+void journal_show(benchmark::State& state) {
   const std::string& path = big_journal();
   for (auto _ : state) {
     pj::JournalStore store(path, pj::Use::Read);
     benchmark::DoNotOptimize(app::journal::entry_text(*store.entry(54321)).size());
   }
 }
-BENCHMARK(BM_JournalShow)->Unit(benchmark::kMillisecond);
+BENCHMARK(journal_show)->Unit(benchmark::kMillisecond);
 
 // What keeping adds to a print: the journal the program keeps in, on a copy
 // of the 100,000 entries.
-void BM_JournalKeepOnePrintout(benchmark::State& state) {
+void journal_keep_one_printout(benchmark::State& state) {
   const std::string copy = big_journal() + ".keep";
   std::filesystem::copy_file(big_journal(), copy,
                              std::filesystem::copy_options::overwrite_existing);
@@ -187,10 +187,10 @@ void BM_JournalKeepOnePrintout(benchmark::State& state) {
   std::filesystem::remove(copy + "-wal");
   std::filesystem::remove(copy + "-shm");
 }
-BENCHMARK(BM_JournalKeepOnePrintout)->Unit(benchmark::kMillisecond);
+BENCHMARK(journal_keep_one_printout)->Unit(benchmark::kMillisecond);
 
 // Deleting one entry for good: the word indexes merged, the log emptied.
-void BM_JournalDeleteOne(benchmark::State& state) {
+void journal_delete_one(benchmark::State& state) {
   const std::string copy = big_journal() + ".delete";
   std::filesystem::copy_file(big_journal(), copy,
                              std::filesystem::copy_options::overwrite_existing);
@@ -201,6 +201,6 @@ void BM_JournalDeleteOne(benchmark::State& state) {
   }
   std::filesystem::remove(copy);
 }
-BENCHMARK(BM_JournalDeleteOne)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(journal_delete_one)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

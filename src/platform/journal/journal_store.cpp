@@ -6,6 +6,7 @@
 
 #include "platform/journal/card_list.h"
 #include "platform/journal/schema.h"
+#include "platform/journal/sqlite_handles.h"
 
 namespace corvalet::platform::journal {
 namespace {
@@ -92,6 +93,9 @@ std::string_view source_name(ReadingSource source) {
 
 JournalStore::JournalStore(const std::string& path, Use use, int busy_timeout_ms)
     : db_(open_journal(path, use, busy_timeout_ms)) {}
+JournalStore::~JournalStore() = default;
+JournalStore::JournalStore(JournalStore&&) noexcept = default;
+JournalStore& JournalStore::operator=(JournalStore&&) noexcept = default;
 
 std::int64_t JournalStore::keep(const PrintedReading& reading, std::string_view printout,
                                 std::string_view kept_at) {
@@ -167,9 +171,12 @@ void JournalStore::search(const std::vector<std::string>& words, const EntryFilt
     // The text depends on the number of words alone; the words are values.
     std::string sql = std::string("SELECT ") + kSummaryColumns + " FROM entry" + kFilterClause;
     for (std::size_t i = 0; i < words.size(); ++i) {
-      const std::string p = "?" + std::to_string(i + 4);
-      sql += " AND number IN (SELECT rowid FROM printout_words WHERE printout_words MATCH " + p +
-             " UNION SELECT rowid FROM note_words WHERE note_words MATCH " + p + ")";
+      const std::string parameter = std::to_string(i + 4);
+      sql += " AND number IN (SELECT rowid FROM printout_words WHERE printout_words MATCH ?";
+      sql += parameter;
+      sql += " UNION SELECT rowid FROM note_words WHERE note_words MATCH ?";
+      sql += parameter;
+      sql += ")";
     }
     sql += " ORDER BY number DESC";
     Statement s(*db_, sql.c_str());

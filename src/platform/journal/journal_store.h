@@ -2,7 +2,8 @@
 #pragma once
 // The journal of readings: one SQLite file that several programs and the
 // journal command use at once. Every entry is a printout, byte for byte, with
-// the reading it came from, the time it was kept and a note.
+// the reading it came from, the time it was kept and a note. Every call may
+// throw a JournalError.
 
 #include <cstdint>
 #include <functional>
@@ -12,11 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/journal/schema.h"
-#include "platform/journal/sqlite_handles.h"
+#include "platform/journal/journal_error.h"
+#include "platform/journal/journal_use.h"
 #include "platform/reading_journal.h"
 
 namespace corvalet::platform::journal {
+
+class Database;
 
 // How long a program waits for another that is writing the journal.
 inline constexpr int kBusyTimeout_ms = 5000;
@@ -60,6 +63,9 @@ std::string_view source_name(ReadingSource source);
 class JournalStore {
  public:
   JournalStore(const std::string& path, Use use, int busy_timeout_ms = kBusyTimeout_ms);
+  ~JournalStore();
+  JournalStore(JournalStore&&) noexcept;
+  JournalStore& operator=(JournalStore&&) noexcept;
 
   // The new entry's number.
   std::int64_t keep(const PrintedReading& reading, std::string_view printout,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/journal/journal_use.h"
 #include "platform/journal/sqlite_handles.h"
 
 namespace corvalet::platform::journal {
@@ -15,14 +16,6 @@ namespace corvalet::platform::journal {
 inline constexpr std::int64_t kApplicationId = 0x4356524C;
 // PRAGMA user_version of a journal this program writes.
 inline constexpr std::int64_t kSchemaVersion = 1;
-
-// What a journal is opened for.
-enum class Use {
-  Read,    // read only; a missing file is a Missing error
-  Change,  // notes and deletions: an existing journal, else Missing
-  Keep,    // new entries: the file and its folder are made if need be,
-           // private to the user
-};
 
 // Opens the journal at `path`, its schema brought up to date for writing.
 // The file is first read without writing: a file that is not a journal, or

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "platform/journal/journal_error.h"
 #include "platform/journal/local_time.h"
 
 namespace corvalet::platform::journal {
