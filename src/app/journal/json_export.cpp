@@ -1,38 +1,39 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/journal/json_export.h"
 
-#include <array>
+#include "platform/utf8.h"
 
 namespace corvalet::app::journal {
 
 std::string json_string(std::string_view text) {
   constexpr std::string_view kHex = "0123456789abcdef";
   std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
+  // JSON is UTF-8: a byte that starts no character (a note typed in another
+  // encoding) is left out.
+  for (const char32_t c : platform::decode_utf8(text)) {
     switch (c) {
-      case '"':
+      case U'"':
         out += "\\\"";
         break;
-      case '\\':
+      case U'\\':
         out += "\\\\";
         break;
-      case '\n':
+      case U'\n':
         out += "\\n";
         break;
-      case '\r':
+      case U'\r':
         out += "\\r";
         break;
-      case '\t':
+      case U'\t':
         out += "\\t";
         break;
       default:
-        if (byte < 0x20) {
+        if (c < 0x20) {
           out += "\\u00";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xF];
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
         } else {
-          out += c;
+          platform::append_utf8(out, c);
         }
     }
   }
