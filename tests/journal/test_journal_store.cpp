@@ -182,6 +182,23 @@ TEST_F(JournalTest, ADeletedEntryLeavesNoTraceOfItsTextInTheFile) {
   EXPECT_FALSE(store(Use::Change).remove(gone).found);
 }
 
+TEST_F(JournalTest, ADeletionWhileAnotherProgramReadsSaysTheLogWaits) {
+  keep("THE FIRST \n\r");
+  const std::int64_t gone = keep("THE XYLOPHONE READING \n\r");
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM entry", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const auto result = store(Use::Change).remove(gone);
+  EXPECT_TRUE(result.found);
+  EXPECT_FALSE(result.log_emptied);
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  // The next change empties it.
+  store().set_note(1, "later");
+  EXPECT_EQ(journal_bytes(path_).find("XYLOPHONE"), std::string::npos);
+}
+
 TEST_F(JournalTest, AChangedNoteLeavesNoTraceOfTheOldOne) {
   const std::int64_t n = keep("x");
   store().set_note(n, "pomegranate");
