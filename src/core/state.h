@@ -22,12 +22,10 @@ struct State {
   std::int32_t CardNo = 0;                   // card on display
   std::int32_t Positive = 0;                 // its orientation: 1, 2, or 3 for both texts
   std::int16_t CardNumber = 0;               // the card being printed
-  // The clock second that seeded the deal, whole: the journal keeps it.
-  std::int64_t deal_time_s = 0;
-  std::int32_t SendBack = 0;  // print code of the last print request
-  std::int16_t CurKey = 0;    // the last key Get_One_Char read, folded
-  std::int32_t mouseyn = 0;   // 1 mouse mode, 2 keyboard mode
-  std::int32_t Music = 0;     // 10: no music
+  std::int32_t SendBack = 0;                 // print code of the last print request
+  std::int16_t CurKey = 0;                   // the last key Get_One_Char read, folded
+  std::int32_t mouseyn = 0;                  // 1 mouse mode, 2 keyboard mode
+  std::int32_t Music = 0;                    // 10: no music
   // Mouse menus.
   std::int16_t choice = 0;  // the cell or card the last click hit
   std::int16_t count = 0;   // 1 while a card view waits for the click that ends it
@@ -40,6 +38,8 @@ struct State {
   std::vector<std::uint8_t> buffer2;
   // The mouse menus act on each press of the button once: the last press acted on.
   std::uint32_t presses_handled = 0;
+  // The clock second that seeded the deal, whole: the journal keeps it.
+  std::int64_t deal_time_s = 0;
 };
 
 }  // namespace corvalet
