@@ -17,7 +17,7 @@ endforeach()
 include(${CMAKE_SOURCE_DIR}/cmake/host_tools.cmake)
 corvalet_host_tool(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp)
 # Two files, as the console glyphs and the Hershey glyphs come under
-# different terms (packaging/copyright).
+# different terms (packaging/copyright.in).
 set(CORVALET_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/console_glyphs.cpp
                           ${CMAKE_BINARY_DIR}/generated/gothic_glyphs.cpp)
 set(font_inputs ${CORVALET_CP865_8X8} ${CORVALET_CP850_8X8} ${CORVALET_8X16} ${CORVALET_GOTHIC}

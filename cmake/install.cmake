@@ -4,8 +4,9 @@
 # AppStream metainfo, manual page and copyright notice.
 include(${CMAKE_SOURCE_DIR}/cmake/layout.cmake)
 
-# Where the project is published; the metainfo points at the screenshots
-# there. The defaults are placeholders until the project has a home.
+# Where the project is published: its home page, under which its issue
+# tracker (/issues) and its source (/source) are; the metainfo points at the
+# screenshots there. The defaults are placeholders until the project has a home.
 set(CORVALET_APP_ID "org.example.corvalet" CACHE STRING "AppStream component id and desktop file name")
 # Build folders configured before the id went lower case still hold the old
 # default; AppStream wants an id in lower case.
@@ -13,12 +14,16 @@ if(CORVALET_APP_ID STREQUAL "org.example.Corvalet")
   set(CORVALET_APP_ID "org.example.corvalet" CACHE STRING "AppStream component id and desktop file name" FORCE)
 endif()
 set(CORVALET_HOME_URL "https://corvalet.example.org" CACHE STRING "Project home page, without a trailing slash")
-set(CORVALET_BUGS_URL "" CACHE STRING "Where users report problems (empty: the home page's /issues)")
-if(CORVALET_BUGS_URL)
-  set(CORVALET_REPORT_URL "${CORVALET_BUGS_URL}")
-else()
-  set(CORVALET_REPORT_URL "${CORVALET_HOME_URL}/issues")
+if(CORVALET_HOME_URL MATCHES "/$" OR NOT CORVALET_HOME_URL MATCHES "^https?://[^/]")
+  message(FATAL_ERROR "CORVALET_HOME_URL is an http or https address without a trailing slash, "
+    "not ${CORVALET_HOME_URL}")
 endif()
+set(CORVALET_REPORT_URL "${CORVALET_HOME_URL}/issues")
+set(CORVALET_SOURCE_URL "${CORVALET_HOME_URL}/source")
+# Who answers for the package and its copyright file.
+set(CORVALET_CONTACT "Corvalet maintainers <maintainers@corvalet.example.org>")
+# The releases' dates and notes (packaging/releases).
+include(${CMAKE_SOURCE_DIR}/cmake/releases.cmake)
 
 # The launcher finds the rest from its own folder ($here), so the tree can be
 # moved.
@@ -83,6 +88,7 @@ install(FILES ${journal_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The copyright notice, in Debian's machine-readable form, goes with every
 # install: it carries the acknowledgements the Hershey fonts' licence asks to
 # travel with their data.
-install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+configure_file(${packaging}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 include(${packaging}/deb.cmake)

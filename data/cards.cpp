@@ -38,7 +38,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .challenge_label = "CHALLENGES:  ",
       .challenges = {
           "TALENTS LEFT UNUSED",
-          "TRICKERY AND SLEIGHT OF HAND",
+          "SKILL TURNED TO TRICKERY",
           "SCATTERED ENERGY",
           "HESITATION AT THE OUTSET",
           "SELF-DECEPTION"},
@@ -178,7 +178,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "LOVE FREELY GIVEN",
           "A MEANINGFUL CHOICE",
           "HARMONY OF VALUES",
-          "UNION",
+          "UNION OF OPPOSITES",
           "TRUST BETWEEN PARTNERS"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
@@ -231,7 +231,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .number = 8,
       .picture = "s8.put",
       .title = "8  Justice",
-      .subtitle = "   The Scales of Truth",
+      .subtitle = "   The Truth That Frees",
       .attributes = {
           "FREEDOM",
           "KNOWLEDGE",
@@ -246,7 +246,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "REFUSAL TO LEARN",
           "AN UNFAIR OUTCOME"},
       .print_name = "Card Number 8 - JUSTICE \n\r",
-      .print_subtitle = "                THE SCALES OF TRUTH \n\n\r",
+      .print_subtitle = "                THE TRUTH THAT FREES \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: FREEDOM, KNOWLEDGE, CHANGED BELIEFS, \n\r",
           "CHANGED FOCAL POINTS, SPIRITUAL UNDERSTANDING \n\n\r"},
@@ -270,7 +270,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "ISOLATION",
-          "LONELINESS",
+          "WISDOM KEPT TO ONESELF",
           "LOSING ONE'S WAY",
           "STUBBORN SUSPICION",
           "GOOD ADVICE REFUSED"},
@@ -280,7 +280,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: SOLITUDE, INTROSPECTION, \n\r",
           "HARD-WON WISDOM, A GUIDING LIGHT, PRUDENCE \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: ISOLATION, LONELINESS, LOSING ONE'S WAY, \n\r",
+          "CHALLANGES: ISOLATION, WISDOM KEPT TO ONESELF, LOSING ONE'S WAY, \n\r",
           "STUBBORN SUSPICION, GOOD ADVICE REFUSED \n\n\r"},
   },
 
@@ -352,7 +352,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "SURRENDER",
           "A NEW PERSPECTIVE",
           "SACRIFICE FOR A GREATER GOOD",
-          "SUSPENSION",
+          "LIFE SUSPENDED FOR A TIME",
           "PATIENT WAITING"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
@@ -388,7 +388,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "CLINGING TO THE PAST",
           "STAGNATION",
           "DREAD OF CHANGE",
-          "A SLOW AND PAINFUL DECLINE",
+          "SLOW DECLINE",
           "AN ENDING DELAYED TOO LONG"},
       .print_name = "Card Number 13 - DEATH \n\r",
       .print_subtitle = "                 THE GREAT THRESHOLD \n\n\r",
@@ -440,7 +440,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "SENSUALITY",
           "MATERIAL MASTERY",
           "FACING ONE'S SHADOW",
-          "HUMOUR ABOUT HUMAN NATURE"},
+          "HUMOUR IN THE FACE OF TEMPTATION"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "ADDICTION",
@@ -452,7 +452,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 CHAINS OF DESIRE \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: AMBITION, SENSUALITY, MATERIAL MASTERY, \n\r",
-          "FACING ONE'S SHADOW, HUMOUR ABOUT HUMAN NATURE \n\n\r"},
+          "FACING ONE'S SHADOW, HUMOUR IN THE FACE OF TEMPTATION \n\n\r"},
       .print_challenges = {
           "CHALLANGES: ADDICTION, OBSESSION, \n\r",
           "CHAINS THAT COULD BE SLIPPED, GREED, FEELING TRAPPED \n\n\r"},
@@ -467,7 +467,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .attributes = {
           "SUDDEN REVELATION",
           "FALSE STRUCTURES BROUGHT DOWN",
-          "A SHOCK THAT OPENS THE EYES",
+          "RELEASE OF PENT-UP ENERGY",
           "LIBERATION FROM ILLUSION",
           "A CLEAN BREAK"},
       .challenge_label = "CHALLANGES:  ",
@@ -481,7 +481,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 LIGHTNING STRIKES \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: SUDDEN REVELATION, FALSE STRUCTURES BROUGHT DOWN, \n\r",
-          "AN EYE-OPENING SHOCK, LIBERATION FROM ILLUSION, A CLEAN BREAK \n\n\r"},
+          "RELEASE OF PENT-UP ENERGY, LIBERATION FROM ILLUSION, A CLEAN BREAK \n\n\r"},
       .print_challenges = {
           "CHALLANGES: UPHEAVAL, A WARNING IGNORED, A CRISIS POSTPONED, \n\r",
           "SHOCK AND DISRUPTION, REBUILDING ON CRACKED GROUND \n\n\r"},
@@ -567,7 +567,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_name = "Card Number 19 - THE SUN \n\r",
       .print_subtitle = "                 LIGHT OF DAY \n\n\r",
       .print_attributes = {
-          "ATTRIBUTES: JOY, SUCCESS IN THE OPEN, \n\r",
+          "ATTRIBUTES: JOY, WELL-EARNED SUCCESS, \n\r",
           "VITALITY, CLARITY, WARMTH SHARED WITH OTHERS \n\n\r"},
       .print_challenges = {
           "CHALLANGES: VANITY, A CLOUDED OUTLOOK, \n\r",
@@ -619,7 +619,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .challenges = {
           "UNFINISHED BUSINESS",
           "LACK OF CLOSURE",
-          "SHORTCUTS",
+          "SHORTCUTS THAT LEAD NOWHERE",
           "A NARROW OUTLOOK",
           "EMPTINESS AFTER SUCCESS"},
       .print_name = "Card Number 21 - THE WORLD \n\r",
@@ -649,7 +649,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "FOOLHARDINESS",
           "NAIVETY",
           "POOR JUDGEMENT",
-          "RISK WITHOUT THOUGHT",
+          "HOLDING BACK FROM A NEEDED LEAP",
           "AIMLESS DRIFTING"},
       .print_name = "Card Number 22 - THE FOOL \n\n\r",
       .print_subtitle = {},
@@ -658,7 +658,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "INNOCENCE, A LEAP OF FAITH, CAREFREE ADVENTURE \n\n\r"},
       .print_challenges = {
           "CHALLANGES: FOOLHARDINESS, NAIVETY, POOR JUDGEMENT, \n\r",
-          "RISKS TAKEN WITHOUT THOUGHT, AIMLESS DRIFTING \n\n\r"},
+          "HOLDING BACK FROM A NEEDED LEAP, AIMLESS DRIFTING \n\n\r"},
   },
 
   // Card 23: King of Batons
@@ -701,7 +701,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "WARMTH",
           "INDEPENDENCE",
           "CHEERFUL ENERGY",
-          "A CAPABLE ORGANISER"},
+          "A GIFT FOR ORGANISATION"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "JEALOUSY",
@@ -802,7 +802,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "ATTRIBUTES: CREATIVE POWER, A NEW VENTURE, \n\r",
           "RAW POTENTIAL, ENERGY AND DRIVE, THE WILL TO BEGIN \n\n\r"},
       .print_challenges = {
-          "CHALLANGES: FALSE STARTS, DELAYS AT THE START, \n\r",
+          "CHALLANGES: FALSE STARTS, PLANS HELD UP, \n\r",
           "LOST MOTIVATION, WASTED POTENTIAL, ENERGY WITHOUT DIRECTION \n\n\r"},
   },
 
@@ -904,7 +904,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "SPIRITED DEBATE",
           "TESTING ONE'S STRENGTH",
           "AMBITION SHARPENED BY RIVALS",
-          "ENERGY IN MOTION"},
+          "CONFLICT THAT CLEARS THE AIR"},
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "PETTY SQUABBLES",
@@ -916,7 +916,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 THE CONTEST \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: HEALTHY COMPETITION, SPIRITED DEBATE, \n\r",
-          "TESTING ONE'S STRENGTH, SHARPENED AMBITION, ENERGY IN MOTION \n\n\r"},
+          "TESTING ONE'S STRENGTH, SHARPENED AMBITION, CONFLICT THAT CLEARS THE AIR \n\n\r"},
       .print_challenges = {
           "CHALLANGES: PETTY SQUABBLES, DISORGANISATION, \n\r",
           "AVOIDING A NEEDED CONFRONTATION, HOSTILITY, STRUGGLE FOR ITS OWN SAKE \n\n\r"},
@@ -1026,7 +1026,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
           "PARANOIA",
           "FATIGUE",
           "STUBBORNNESS",
-          "OVERCAUTION",
+          "EXCESSIVE CAUTION",
           "COLLAPSE UNDER STRAIN"},
       .print_name = "Card Number 35 - NINE OF BATONS \n\r",
       .print_subtitle = "                 THE LAST STAND \n\n\r",
@@ -1198,7 +1198,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .challenge_label = "CHALLANGES:  ",
       .challenges = {
           "A HEART CLOSED OFF",
-          "UNRETURNED FEELINGS",
+          "UNREQUITED FEELINGS",
           "BLOCKED EMOTIONS",
           "SADNESS",
           "LOVE WITHHELD"},
@@ -1279,7 +1279,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .attributes = {
           "CONTEMPLATION",
           "EMOTIONAL REASSESSMENT",
-          "MEDITATION",
+          "A REST FROM OTHERS' DEMANDS",
           "TAKING STOCK",
           "TURNING INWARD"},
       .challenge_label = "CHALLANGES:  ",
@@ -1293,7 +1293,7 @@ const std::array<CardRecord, kCards> kCardCatalogue = {{
       .print_subtitle = "                 THE OFFER UNSEEN \n\n\r",
       .print_attributes = {
           "ATTRIBUTES: CONTEMPLATION, EMOTIONAL REASSESSMENT, \n\r",
-          "MEDITATION, TAKING STOCK, A PAUSE TO TURN INWARD \n\n\r"},
+          "A REST FROM OTHERS' DEMANDS, TAKING STOCK, A PAUSE TO TURN INWARD \n\n\r"},
       .print_challenges = {
           "CHALLANGES: APATHY AND BOREDOM, DISCONTENT, \n\r",
           "AN OFFER OVERLOOKED, SELF-ABSORPTION, WALLOWING \n\n\r"},

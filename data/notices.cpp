@@ -23,13 +23,14 @@ const NoticePage kNoticePage = {
         // The music files.
         {245, "The tunes are original music files made for"},
         {260, "Corvalet, (c) 2026 Quillmere."},
-        // The music program and its drivers.
-        {285, "MUSIC and its drivers SBSIM, SBFMDRV and SBMIDI are"},
-        {300, "Corvalet's own small music player. They stand in"},
-        {315, "for a sound card's music program and play the tunes"},
-        {330, "on a software synthesizer of their own."},
-        {345, "MUSIC, SBSIM, SBFMDRV, SBMIDI (c) 2026 Quillmere,"},
-        {360, "free software under the same licence."},
+        // What stands in for the sound card's music program and drivers, and
+        // the rights in it: only MUSIC and the player are Corvalet's.
+        {285, "Corvalet stands in for the sound card's MUSIC program"},
+        {300, "and its drivers SBSIM, SBFMDRV and SBMIDI with a MUSIC"},
+        {315, "command of its own, an SBSIM marker file that turns"},
+        {330, "the music on, and a player that plays the tunes on"},
+        {345, "FluidSynth with the TimGM6mb soundfont (their own"},
+        {360, "licences). MUSIC and the player (c) 2026 Quillmere."},
     }},
 };
 // clang-format on

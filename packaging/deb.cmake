@@ -3,10 +3,11 @@
 # own, configured for /usr; `cpack -G DEB` in such a build folder does the same
 # by hand. packaging/deb_config.cmake.in and packaging/deb_finish.cmake do at
 # packaging time what Debian's helpers would: the date from the commit, the
-# stripping, the changelog and the lintian override.
+# stripping, the changelog (cmake/releases.cmake writes it) and the lintian
+# override.
 set(CPACK_PACKAGE_NAME corvalet)
 set(CPACK_PACKAGE_VENDOR Quillmere)
-set(CPACK_PACKAGE_CONTACT "Corvalet maintainers <maintainers@corvalet.example.org>")
+set(CPACK_PACKAGE_CONTACT "${CORVALET_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card readings with a 44-card picture deck")
 # Wrapped so that every line stays inside 80 columns with the space the
 # control file puts before it.
@@ -20,7 +21,7 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CORVALET_DEBIAN_RELEASE})
 # Debian files a program played for entertainment under games, and its
 # policy puts the command of such a package in /usr/games (cmake/layout.cmake).
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -25,21 +25,10 @@ foreach(file IN LISTS staged)
   endif()
 endforeach()
 
-# The Debian changelog: one entry for this version, dated with the commit.
-set(weekdays Sun Mon Tue Wed Thu Fri Sat)
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-string(TIMESTAMP weekday "%w" UTC)
-string(TIMESTAMP month "%m" UTC)
-math(EXPR month "${month} - 1")
-list(GET weekdays ${weekday} weekday)
-list(GET months ${month} month)
-string(TIMESTAMP date "${weekday}, %d ${month} %Y %H:%M:%S +0000" UTC)
-set(version "${CPACK_PACKAGE_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
+# The Debian changelog: an entry for each release, written from
+# packaging/releases when the build was configured.
 set(doc "${root}/${CPACK_CORVALET_DOC_DIR}")
-file(WRITE "${doc}/changelog.Debian"
-  "corvalet (${version}) unstable; urgency=medium\n\n"
-  "  * Corvalet ${CPACK_PACKAGE_VERSION}, packaged from its own release build.\n\n"
-  " -- ${CPACK_PACKAGE_CONTACT}  ${date}\n")
+file(COPY_FILE "${CPACK_CORVALET_CHANGELOG}" "${doc}/changelog.Debian")
 execute_process(COMMAND gzip -9nf "${doc}/changelog.Debian" RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "could not compress ${doc}/changelog.Debian")

@@ -20,7 +20,7 @@ packages=(
   libsqlite3-dev sqlite3
   libcups2-dev cups-daemon cups-client cups-filters poppler-utils
   xvfb xauth xdotool imagemagick librsvg2-bin file weston nlohmann-json3-dev
-  desktop-file-utils appstream man-db groff-base lintian git
+  desktop-file-utils appstream man-db groff-base mandoc lintian dpkg-dev git
   clang-14 libclang-rt-14-dev python3
   clang-format-14 clang-tidy-14 shellcheck
 )
@@ -34,12 +34,36 @@ done
 if [[ $what == all ]] && ! { command -v node && command -v npm; } >/dev/null; then
   missing+=(nodejs npm)
 fi
+# A desktop's updater often holds the package manager's locks for minutes:
+# wait for them instead of failing at once. apt-get waits for dpkg's lock
+# itself (DPkg::Lock::Timeout); the package lists' lock, which an update
+# takes, it does not wait for, so an update that finds it taken is tried
+# again until the same time is up.
+lock_wait_s=600
+retry_s=2
+apt() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$lock_wait_s" "$@"; }
+update_lists() {
+  local deadline=$((SECONDS + lock_wait_s)) errors
+  errors=$(mktemp)
+  until apt update 2>"$errors"; do
+    if grep -q 'Could not get lock' "$errors" && ((SECONDS < deadline)); then
+      echo "Waiting for the package lists, which another program is updating ..." >&2
+      sleep "$retry_s"
+    else
+      cat "$errors" >&2
+      rm -f "$errors"
+      return 1
+    fi
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+}
 if ((${#missing[@]})); then
   sudo=""
   [[ "$(id -u)" == 0 ]] || sudo="sudo"
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  update_lists
+  apt install -y --no-install-recommends "${missing[@]}"
 fi
 
 # The page's npm packages, exactly as the lock file has them; installed again

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The first of the page's own scripts, run before anything is drawn. It
 // starts the program's files downloading at once and shows how far they have
-// come on the start cover; it keeps a click or key made on the cover before
-// the rest of the page has loaded and hands it on when the page is ready; it
-// lets the music load only after the program's files; and it has the service
-// worker keep the page for a visit without the network, handing it what the
-// page fetched before the worker had the page.
+// come on the start cover; it checks each against the build's table, so that
+// a file cut short or of another build is refused with its reason instead of
+// running with pictures missing; it keeps a click or key made on the cover
+// before the rest of the page has loaded and hands it on when the page is
+// ready; it lets the music load only after the program's files; and it has
+// the service worker keep the page for a visit without the network, handing
+// it what the page fetched before the worker had the page.
 'use strict';
 
 // eslint-disable-next-line no-unused-vars
@@ -44,18 +46,35 @@ const corvaletLoader = (() => {
     document.getElementById('loading').classList.toggle('done', done);
   }
 
-  async function fetchCounted(name) {
-    const response = await fetch(name);
-    if (!response.ok) throw new Error(`cannot load ${name}: ${response.status}`);
+  async function sha256(bytes) {
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+    return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
+  }
+
+  // A file of the program, whole and this build's, or an error that says in
+  // words what is wrong with it (the end screen shows it).
+  async function fetchChecked(name) {
+    let response;
+    try {
+      response = await fetch(name);
+    } catch (error) {
+      throw new Error(`${name} did not load: ${error.message}`);
+    }
+    if (!response.ok) throw new Error(`${name} did not load: the server answered ${response.status}`);
     const chunks = [];
     let length = 0;
     const reader = response.body.getReader();
     for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      chunks.push(value);
-      length += value.length;
-      loader.loadedBytes += value.length;
+      let chunk;
+      try {
+        chunk = await reader.read();
+      } catch (error) {
+        throw new Error(`${name} broke off after ${length} bytes: ${error.message}`);
+      }
+      if (chunk.done) break;
+      chunks.push(chunk.value);
+      length += chunk.value.length;
+      loader.loadedBytes += chunk.value.length;
       showProgress(false);
     }
     const bytes = new Uint8Array(length);
@@ -64,37 +83,81 @@ const corvaletLoader = (() => {
       bytes.set(chunk, at);
       at += chunk.length;
     }
+    const expected = build.files[name];
+    if (!expected) return bytes.buffer;
+    if (length !== expected.bytes) {
+      throw new Error(`${name} came with ${length} bytes instead of ${expected.bytes}: it is damaged or of another build`);
+    }
+    // The digest needs a secure page; elsewhere the size alone is checked.
+    if (self.crypto && crypto.subtle && (await sha256(bytes)) !== expected.sha256) {
+      throw new Error(`${name} is damaged or of another build: its checksum is not this build's`);
+    }
     return bytes.buffer;
   }
 
+  // The program's memory, kept from one run to the next: a run that has
+  // ended leaves its memory to the next instead of to the garbage collector,
+  // which may keep a dozen runs' worth before it frees any.
+  let memory = null;
+  function keepMemory(imports) {
+    if (memory) return;
+    for (const module of Object.values(imports)) {
+      for (const value of Object.values(module)) if (value instanceof WebAssembly.Memory) memory = value;
+    }
+  }
+
   // What the program's module is made from: the code compiled once for every
-  // run, and the pictures, copied for each run's file system.
+  // run, and the pictures, copied for each run's file system. The module's
+  // options get cannotStart(error) from the page, for an instance that
+  // cannot be made.
   async function loadProgram() {
     loader.loadedBytes = 0;
-    const [wasm, data] = await Promise.all(PROGRAM.map(fetchCounted));
-    const code = await WebAssembly.compile(wasm);
+    if (!build) throw new Error('build.js did not load');
+    const [wasm, data] = await Promise.all(PROGRAM.map(fetchChecked));
+    let code;
+    try {
+      code = await WebAssembly.compile(wasm);
+    } catch (error) {
+      throw new Error(`corvalet.wasm cannot be compiled: ${error.message}`);
+    }
     showProgress(true);
-    return {
-      instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(code, imports).then(
-          (instance) => receive(instance, code),
-          (error) => console.error('Corvalet: the program cannot start:', error),
-        );
-        return {};
-      },
-      getPreloadedPackage: () => data.slice(0),
+    return () => {
+      // Only ever asked for while no run is going: the last run's memory,
+      // cleared, is the next one's as a new run's would be.
+      if (memory) new Uint8Array(memory.buffer).fill(0);
+      return {
+        wasmMemory: memory || undefined,
+        instantiateWasm(imports, receive) {
+          const options = this;
+          keepMemory(imports);
+          WebAssembly.instantiate(code, imports).then(
+            (instance) => receive(instance, code),
+            (error) => options.cannotStart(new Error(`the program cannot start: ${error.message}`)),
+          );
+          return {};
+        },
+        getPreloadedPackage: () => data.slice(0),
+      };
     };
   }
 
-  let program = loadProgram();
-  // The options the program's module takes its files from. A download that
-  // failed is tried again when asked for again.
-  loader.program = () => {
-    const current = program;
+  // The options the program's module takes its files from, for a run about
+  // to be prepared. A download that failed is tried afresh when asked for
+  // again.
+  let program = null;
+  let failed = false;
+  function load() {
+    const current = loadProgram();
+    program = current;
+    failed = false;
     current.catch(() => {
-      if (program === current) program = loadProgram();
+      if (program === current) failed = true;
     });
-    return current;
+  }
+  load();
+  loader.program = () => {
+    if (failed) load();
+    return program.then((options) => options());
   };
 
   // The music comes after the program's files, which it would slow down.

@@ -25,7 +25,7 @@
   const environment = settings.environment;
   const wantsMusic = !settings.error && settings.music;
   const music =
-    wantsMusic && CorvaletMusic.supported()
+    wantsMusic && CorvaletMusic.supported() && self.CORVALET_BUILD
       ? new CorvaletMusic('music/', {
           soundfonts: CORVALET_BUILD.soundfonts,
           mayLoad: corvaletLoader.musicMayLoad,
@@ -175,25 +175,50 @@
 
   const printout = new CorvaletPrintout(document.getElementById('printout'), () => {});
   state.printout = printout;
+  state.journal = CorvaletJournal.attach(printout);
 
   // The program itself: one module for each run, made ready before it is
-  // needed, so a start shows the title screen at once.
+  // needed, so a start shows the title screen at once. A run that has ended
+  // is dropped whole: nothing of the page holds its module, and its memory
+  // goes to the next run (loader.js).
   let next = null;
 
+  // corvalet.js comes by its script tag; one that did not load is asked for
+  // again at the next start.
+  function programScript() {
+    if (typeof createCorvalet === 'function') return Promise.resolve();
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'corvalet.js';
+      script.onload = () =>
+        typeof createCorvalet === 'function' ? resolve() : reject(new Error('corvalet.js is damaged'));
+      script.onerror = () => reject(new Error('corvalet.js did not load'));
+      script.addEventListener('load', () => script.remove());
+      script.addEventListener('error', () => script.remove());
+      document.head.appendChild(script);
+    });
+  }
+
   function prepare() {
-    next = corvaletLoader.program().then((files) => createCorvalet({
-      ...files,
-      page: bridge,
-      noInitialRun: true,
-      preRun: [
-        (module) => {
-          Object.assign(module.ENV, environment);
-          // The music driver the program looks for beside its pictures.
-          if (music) module.FS.writeFile('/SBSIM', '');
-        },
-      ],
-      onAbort: (what) => finish({ code: 1, message: 'The program stopped: ' + what }),
-    }));
+    next = Promise.all([corvaletLoader.program(), programScript()]).then(
+      ([files]) =>
+        new Promise((resolve, reject) => {
+          createCorvalet({
+            ...files,
+            cannotStart: reject,
+            page: bridge,
+            noInitialRun: true,
+            preRun: [
+              (module) => {
+                Object.assign(module.ENV, environment);
+                // The music driver the program looks for beside its pictures.
+                if (music) module.FS.writeFile('/SBSIM', '');
+              },
+            ],
+            onAbort: (what) => finish({ code: 1, message: 'The program stopped: ' + what }),
+          }).then(resolve, reject);
+        }),
+    );
     next.catch(() => {});
   }
 
@@ -223,7 +248,7 @@
       module = await next;
     } catch (error) {
       starting = false;
-      finish({ code: 1, message: 'The program cannot load: ' + error });
+      finish({ code: 1, message: `Corvalet cannot start: ${error.message || error}.` });
       return;
     } finally {
       next = null;

@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The last step of the page folder, once every other file is in it: the
 # build's table of files (each with its size and SHA-256) and its id, a hash
-# of them all, written into build.js for the page and into sw.js, the
-# service worker that keeps exactly these files for offline use; then a gzip
-# copy beside each file worth compressing, for servers that send those.
+# of them all, written into build.js for the page (whose loader refuses a
+# program file that is not the size and digest the table gives) and into
+# sw.js, the service worker that keeps exactly these files for offline use;
+# then a gzip copy beside each file worth compressing, for servers that send
+# those.
 #
 #   cmake -DPAGE=FOLDER -DSOUNDFONTS=NAME=TUNES;... -DTEMPLATES=WEB_SOURCE -P page_build.cmake
 #

@@ -2,7 +2,8 @@
 // The printer on the page. A printout opens a modal panel that shows its
 // text: Print gives the browser's print dialog of a page that shows the
 // printout as text, Download saves it as reading.txt with the bytes exactly
-// as the program sent them, Close or Esc goes back to the program.
+// as the program sent them, Keep in this browser hands it to the page's
+// journal (journal.js), Close or Esc goes back to the program.
 'use strict';
 
 // eslint-disable-next-line no-unused-vars
@@ -21,6 +22,38 @@ class CorvaletPrintout {
     return text;
   }
 
+  // Tab goes round a panel's controls and never out to the browser's.
+  static keepTabInside(panel) {
+    panel.addEventListener('keydown', (event) => {
+      if (event.key !== 'Tab') return;
+      const stops = [...panel.querySelectorAll('button, textarea, [tabindex="0"]')].filter(
+        (stop) => !stop.disabled && stop.getClientRects().length > 0,
+      );
+      if (stops.length === 0) return;
+      const first = stops[0];
+      const last = stops[stops.length - 1];
+      const at = document.activeElement;
+      const leaving = event.shiftKey ? at === first || !stops.includes(at) : at === last;
+      if (leaving) {
+        event.preventDefault();
+        (event.shiftKey ? last : first).focus();
+      }
+    });
+  }
+
+  // Saves data (a Blob) as a file of that name, through the browser's
+  // download: made in the page, sent nowhere.
+  static save(blob, name) {
+    const url = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
   // panel: a <dialog>; modal, it keeps the keyboard and the pointer to
   // itself while it is open.
   constructor(panel, onClose) {
@@ -34,17 +67,14 @@ class CorvaletPrintout {
     this.printButton.addEventListener('click', () => this.print());
     panel.querySelector('#download').addEventListener('click', () => this.download());
     panel.querySelector('#close-printout').addEventListener('click', () => this.close());
-    // Tab goes round the panel's controls and never out to the browser's.
-    panel.addEventListener('keydown', (event) => {
-      if (event.key !== 'Tab') return;
-      const stops = [...panel.querySelectorAll('button, [tabindex="0"]')];
-      const first = stops[0];
-      const last = stops[stops.length - 1];
-      if (event.shiftKey ? document.activeElement === first : document.activeElement === last) {
-        event.preventDefault();
-        (event.shiftKey ? last : first).focus();
-      }
-    });
+    // Shown once a journal takes printouts (offerKeeping).
+    this.keeper = null;
+    this.kept = null; // the printout the journal has
+    this.keeping = null; // the printout on its way to it
+    this.keepButton = panel.querySelector('#keep');
+    this.keepStatus = panel.querySelector('#keep-status');
+    this.keepButton.addEventListener('click', () => this.keep());
+    CorvaletPrintout.keepTabInside(panel);
     // However it closes (Close, Esc, the browser), the page has the keyboard again.
     panel.addEventListener('close', () => {
       this.leave();
@@ -62,6 +92,7 @@ class CorvaletPrintout {
     // As text: a printout's bytes are never read as markup.
     this.textPane.textContent = CorvaletPrintout.text(bytes);
     this.textPane.scrollTop = 0;
+    if (this.keeper) this.showKept(false, '');
     if (!this.panel.open) this.panel.showModal();
     this.printButton.focus();
   }
@@ -78,14 +109,43 @@ class CorvaletPrintout {
   }
 
   download() {
-    const url = URL.createObjectURL(new Blob([this.bytes], { type: 'text/plain' }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = 'reading.txt';
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    CorvaletPrintout.save(new Blob([this.bytes], { type: 'text/plain' }), 'reading.txt');
+  }
+
+  // keep(bytes): a promise, fulfilled once the printout is kept.
+  offerKeeping(keep) {
+    this.keeper = keep;
+    this.keepButton.hidden = false;
+  }
+
+  // Why no printout can be kept, said in the panel in place of the button.
+  refuseKeeping(why) {
+    this.keeper = null;
+    this.keepButton.hidden = true;
+    this.keepStatus.textContent = why;
+  }
+
+  // A printout is kept once: the button stays where the keyboard is, and
+  // says so.
+  showKept(kept, status) {
+    this.keepButton.textContent = kept ? 'Kept in this browser' : 'Keep in this browser';
+    this.keepButton.setAttribute('aria-disabled', String(kept));
+    this.keepStatus.textContent = status;
+  }
+
+  async keep() {
+    const bytes = this.bytes;
+    if (!this.keeper || !bytes || this.kept === bytes || this.keeping === bytes) return;
+    this.keeping = bytes;
+    try {
+      await this.keeper(bytes);
+      this.kept = bytes;
+      if (this.bytes === bytes) this.showKept(true, 'Kept in this browser: the Journal button lists it.');
+    } catch (error) {
+      if (this.bytes === bytes) this.showKept(false, `Not kept: ${(error && error.message) || error}`);
+    } finally {
+      this.keeping = null;
+    }
   }
 
   // The page the print dialog prints: the printout in a fixed-width font,

@@ -273,26 +273,33 @@ TEST(CardCatalogue, CardsWithoutSubtitle) {
 }
 
 // The print forms are stored apart from the panel forms: the print name
-// differs from the panel name on at most one card, the print subtitle from
-// the panel subtitle on at most one card and then in one word only.
+// differs from the panel name on exactly one card, the print subtitle from the
+// panel subtitle on exactly one other card and then in one word only.
 TEST(CardCatalogue, PrintNamesAndSubtitlesFollowThePanel) {
   int names_differ = 0;
   int subtitles_differ = 0;
+  int name_card = 0;
+  int subtitle_card = 0;
   for (const CardRecord& card : kCardCatalogue) {
-    if (printed_name(card) != to_upper(panel_name(card))) ++names_differ;
+    if (printed_name(card) != to_upper(panel_name(card))) {
+      ++names_differ;
+      name_card = card.number;
+    }
     if (!has_subtitle(card.number)) continue;
     std::string panel = to_upper(card.subtitle.substr(panel_indent(card.number)));
     std::string_view print = printed_subtitle(card);
     if (print == panel) continue;
     ++subtitles_differ;
+    subtitle_card = card.number;
     std::vector<std::string_view> a = words_of(panel), b = words_of(print);
     ASSERT_EQ(a.size(), b.size()) << card.number;
     int words_differ = 0;
     for (std::size_t i = 0; i < a.size(); ++i) words_differ += a[i] != b[i];
     EXPECT_EQ(words_differ, 1) << card.number;
   }
-  EXPECT_LE(names_differ, 1);
-  EXPECT_LE(subtitles_differ, 1);
+  EXPECT_EQ(names_differ, 1);
+  EXPECT_EQ(subtitles_differ, 1);
+  EXPECT_NE(name_card, subtitle_card);
 }
 
 TEST(CardCatalogue, PrintPhrasesDifferFromPanelOnMostCards) {
@@ -385,6 +392,39 @@ TEST(CardCatalogue, CompoundsWrittenOneWay) {
       for (const std::string& w : written) all += " '" + w + "'";
       return letters + " written as" + all;
     }();
+  }
+}
+
+// A list of five says five things: no word of four letters or more stands in
+// two of its phrases (a plural counting as its singular), so that "DELAYS AT
+// THE START" cannot follow "FALSE STARTS". Justice's upright list, two changes
+// side by side, is the one list allowed a word twice.
+TEST(CardCatalogue, NoWordTwiceInOneList) {
+  const auto check = [](int card, std::string_view list,
+                        const std::vector<std::string_view>& phrases) {
+    std::map<std::string, std::string_view> first_phrase;  // word -> the phrase it came in
+    for (std::string_view phrase : phrases) {
+      std::set<std::string> words;
+      for (std::string_view w : words_of(phrase)) {
+        std::string word(w);
+        if (ends_with(word, "'S")) word.resize(word.size() - 2);  // "ONE'S" is no idea
+        while (!word.empty() && word.back() == '\'') word.pop_back();
+        if (word.size() > 4 && word.back() == 'S') word.pop_back();
+        if (word.size() >= 4) words.insert(word);
+      }
+      for (const std::string& word : words) {
+        const auto [it, fresh] = first_phrase.emplace(word, phrase);
+        if (card == 8 && list == "attributes") continue;
+        EXPECT_TRUE(fresh) << "card " << card << " " << list << ": '" << it->second << "' and '"
+                           << phrase << "' both say " << word;
+      }
+    }
+  };
+  for (const CardRecord& card : kCardCatalogue) {
+    check(card.number, "attributes", {card.attributes.begin(), card.attributes.end()});
+    check(card.number, "challenges", {card.challenges.begin(), card.challenges.end()});
+    check(card.number, "attributes", printed_phrases(card.print_attributes, "ATTRIBUTES: "));
+    check(card.number, "challenges", printed_phrases(card.print_challenges, "CHALLANGES: "));
   }
 }
 

@@ -4,12 +4,15 @@
 # different paths and umasks, and checks that the two are the same bytes, that
 # lintian finds nothing to say that is not overridden with a reason, and that
 # the package names each library its programs load once. Then installs it with
-# dpkg into a root of its own and runs it from there, and moved elsewhere, the
-# way a user would; reads its notice page off the screen and its copyright
-# file.
+# dpkg into a root of its own, where its desktop entry, metainfo and manual
+# page pass desktop-file-validate, appstreamcli validate --pedantic and
+# mandoc -T lint and its changelog dates the release the metainfo names, and
+# runs it from there, and moved elsewhere, the way a user would; reads its
+# notice page off the screen and its copyright file.
 set -euo pipefail
 # shellcheck source=installed_run.bash
 source "$(dirname "$0")/installed_run.bash"
+need_tools lintian desktop-file-validate appstreamcli mandoc dpkg-parsechangelog
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 package_sh="$CORVALET_SOURCE/tools/package.sh"
@@ -100,6 +103,24 @@ for file in /usr/games/corvalet /usr/games/corvalet-journal \
   grep -qx "$file" "$tmp/files" || fail "the package does not install $file"
 done
 
+# --- the installed metadata, as the desktop and its tools read it ---------------------
+installed_desktop=$(compgen -G "$root/usr/share/applications/*.desktop") || fail "no desktop entry installed"
+installed_metainfo=$(compgen -G "$root/usr/share/metainfo/*.metainfo.xml") || fail "no metainfo installed"
+desktop-file-validate "$installed_desktop" >"$tmp/desktop.log" 2>&1 ||
+  fail "desktop-file-validate: $(cat "$tmp/desktop.log")"
+appstreamcli validate --pedantic --no-net "$installed_metainfo" >"$tmp/metainfo.log" 2>&1 ||
+  fail "appstreamcli validate: $(cat "$tmp/metainfo.log")"
+grep -qE '^ *[EWIP]: ' "$tmp/metainfo.log" && fail "appstreamcli validate --pedantic: $(cat "$tmp/metainfo.log")"
+mandoc -T lint "$root/usr/share/man/man6/corvalet.6.gz" >"$tmp/mandoc.log" 2>&1 ||
+  fail "mandoc -T lint: $(cat "$tmp/mandoc.log")"
+# The release the software centre shows is the one the changelog dates, on the same day.
+released=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$installed_metainfo" | head -n 1)
+zcat "$root/usr/share/doc/corvalet/changelog.Debian.gz" >"$tmp/changelog"
+version=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)
+dated=$(dpkg-parsechangelog -l "$tmp/changelog" -S Date)
+[[ "${version%-*} $(TZ=UTC date -d "$dated" +%F)" == "$released" ]] ||
+  fail "the changelog's newest entry ($version of $dated) is not the metainfo's release ($released)"
+
 launcher="$root/usr/games/corvalet"
 [[ $(head -n 1 <("$launcher" --version)) == "corvalet $(dpkg-deb -f "$deb" Version | sed 's/-[^-]*$//')" ]] ||
   fail "--version does not begin with the package version"
@@ -131,31 +152,47 @@ done
 copyright="$root/usr/share/doc/corvalet/copyright"
 head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not in Debian's machine-readable form"
-# Paragraph by paragraph: the files each covers and its licence.
+# Paragraph by paragraph: the files each covers and its licence. Every
+# pattern matches files of the source, as Debian's form wants.
 paragraph() { awk -v files="Files: $1" '$0 == files {on = 1} on && /^$/ {exit} on' "$copyright"; }
-for row in "*|GPL-2+" "generated/console_glyphs.cpp|GPL-2" "generated/cp437_data.cpp|GPL-2" \
-  "generated/gothic_glyphs.cpp|hershey-license" \
-  "data/art/* data/pictures/* data/tunes/* packaging/icons/*|GPL-2+"; do
+for row in "*|GPL-2+" "data/art/* data/pictures/* data/tunes/* packaging/icons/*|GPL-2+"; do
   files=${row%|*} licence=${row#*|}
   text=$(paragraph "$files")
   [[ -n $text ]] || fail "the copyright file has no paragraph for $files"
   grep -qx "License: $licence" <<<"$text" || fail "the paragraph for $files is not under $licence"
 done
-grep -q "console-data" <<<"$(paragraph generated/console_glyphs.cpp)" ||
-  fail "the console glyphs' paragraph does not say where they come from"
+while read -r pattern; do
+  (cd "$CORVALET_SOURCE" && compgen -G "$pattern" >/dev/null) ||
+    fail "the copyright file's pattern $pattern matches nothing in the source"
+done < <(awk '/^Files:/ {on = 1; sub(/^Files:/, "")} on && !/^(Files:| )/ {on = 0} on' "$copyright" | tr ' ' '\n' | grep .)
+# The glyph data the build converts from two Debian packages is in the
+# program, not in the source: the header names their holders and licences and
+# says where the data come from.
+header=$(awk '/^$/ {exit} {print}' "$copyright")
+grep -qx 'License: GPL-2 and hershey-license' <<<"$header" ||
+  fail "the copyright file's header does not give the package's licences: $header"
+for words in "console-data" "hershey-fonts-data" "H. Peter Anvin" "1967 Dr. A. V. Hershey, James Hurt"; do
+  grep -qF "$words" <<<"$header" || fail "the copyright file's header does not say '$words'"
+done
+for address in Source Upstream-Contact; do
+  grep -q "^$address: ." <<<"$header" || fail "the copyright file's header has no $address"
+done
+grep -q '@[A-Z_]*@' "$copyright" && fail "the copyright file holds a placeholder the build did not fill in"
+long=$(awk 'length > 80 {print FNR ": " $0}' "$copyright")
+[[ -z $long ]] || fail "the copyright file has lines wider than 80 columns: $long"
 # The acknowledgements the Hershey licence asks for, word for word as the font
 # package has them.
 acknowledgements() { sed -n '/1\. The following acknowledgements/,/2\. The font data/p' "$1"; }
 wanted=$(acknowledgements /usr/share/doc/hershey-fonts-data/copyright)
 [[ -n $wanted ]] || fail "hershey-fonts-data's copyright file has no acknowledgements to compare with"
-[[ $(acknowledgements <(paragraph generated/gothic_glyphs.cpp)) == "$wanted" ]] ||
+[[ $(acknowledgements <(awk '$0 == "License: hershey-license" {on = 1} on && /^$/ {exit} on' "$copyright")) == "$wanted" ]] ||
   fail "the Hershey acknowledgements are not there word for word"
 # The licences that paragraphs name by name have their own paragraph, with text.
 standalone() {
   awk -v licence="License: $1" 'previous == "" && $0 == licence {getline; found = /^ /}
     {previous = $0} END {exit !found}' "$copyright"
 }
-for licence in GPL-2+ GPL-2; do
+for licence in GPL-2+ GPL-2 hershey-license; do
   standalone "$licence" || fail "the copyright file has no text for the licence $licence"
 done
 grep -qi proprietary "$copyright" && fail "the copyright file still says proprietary"

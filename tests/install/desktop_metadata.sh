@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The desktop entry, the AppStream metainfo, the icons and the manual page as
-# a desktop and its software centre read them.
+# a desktop and its software centre read them, clean for their validators
+# (desktop-file-validate, appstreamcli validate --pedantic, mandoc -T lint);
+# the release each names, with its date and notes, and the addresses, each
+# from its one place.
 set -euo pipefail
 # shellcheck source=installed_run.bash
 source "$(dirname "$0")/installed_run.bash"
+need_tools desktop-file-validate appstreamcli mandoc dpkg-parsechangelog man
 packaging="$CORVALET_SOURCE/packaging"
 configured="$CORVALET_BUILD/packaging"
 tmp=$(mktemp -d)
@@ -38,6 +42,38 @@ for size in 16 32 48 64 128 256; do
     fail "icon corvalet-$size.png is not a ${size}x$size RGBA PNG"
 done
 
+# The release the metainfo, the Debian changelog and the manual page name is
+# the newest of packaging/releases, with its date and its notes.
+newest=$(grep -m 1 -E '^[0-9]+\.[0-9]+\.[0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2}$' "$packaging/releases") ||
+  fail "packaging/releases names no release"
+version=${newest% *} date=${newest#* }
+grep -q "<release version=\"$version\" date=\"$date\">" "$metainfo" ||
+  fail "the metainfo's release is not $version of $date: $(grep '<release ' "$metainfo")"
+grep -q '<li>The first release' "$metainfo" || fail "the metainfo's release has no notes"
+changelog="$configured/changelog.Debian"
+head -n 1 "$changelog" | grep -q "^corvalet ($version-1) " ||
+  fail "the Debian changelog does not begin with $version: $(head -n 1 "$changelog")"
+grep -q "^  \* The first release" "$changelog" || fail "the Debian changelog has no notes"
+stamp=$(sed -n 's/^ -- .*  \(.*\)$/\1/p' "$changelog" | head -n 1)
+[[ $(TZ=UTC date -d "$stamp" '+%Y-%m-%d %a') == "$date $(TZ=UTC date -d "$date" '+%a')" ]] ||
+  fail "the Debian changelog's date '$stamp' is not $date or its weekday is wrong"
+dpkg-parsechangelog -l "$changelog" >"$tmp/parsed" 2>"$tmp/parse.log" ||
+  fail "dpkg-parsechangelog: $(cat "$tmp/parse.log")"
+[[ ! -s $tmp/parse.log ]] || fail "dpkg-parsechangelog warns: $(cat "$tmp/parse.log")"
+grep -q "^\.TH CORVALET 6 $date " "$configured/corvalet.6" ||
+  fail "the manual page is not dated $date: $(grep '^\.TH' "$configured/corvalet.6")"
+
+# The addresses come from the one home page setting.
+home=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")
+[[ -n $home ]] || fail "the metainfo has no home page"
+for row in "bugtracker|$home/issues" "vcs-browser|$home/source"; do
+  grep -qF "<url type=\"${row%|*}\">${row#*|}</url>" "$metainfo" || fail "the metainfo's ${row%|*} is not ${row#*|}"
+done
+grep -qF "$home/issues" "$configured/corvalet.6" || fail "the manual page does not send reports to $home/issues"
+grep -qx "Source: $home/source" "$configured/copyright" || fail "the copyright file's source is not $home/source"
+
+mandoc -T lint -W warning "$configured/corvalet.6" >"$tmp/mandoc.log" 2>&1 ||
+  fail "mandoc -T lint: $(cat "$tmp/mandoc.log")"
 MANWIDTH=80 man --warnings -l "$configured/corvalet.6" >"$tmp/man.txt" 2>"$tmp/man.log" ||
   fail "man -l failed: $(cat "$tmp/man.log")"
 [[ ! -s $tmp/man.log ]] || fail "the manual page renders with warnings: $(cat "$tmp/man.log")"

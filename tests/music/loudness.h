@@ -86,11 +86,10 @@ inline double power_to_lufs(double power) {
   return power > 0 ? -0.691 + 10.0 * std::log10(power) : -HUGE_VAL;
 }
 
-inline double integrated_lufs(std::span<const std::int16_t> samples, int channels,
-                              int sample_rate) {
+// The gated mean of 400 ms block powers, as loudness.
+inline double gated_lufs(const std::vector<double>& powers) {
   constexpr double kAbsoluteGateLufs = -70.0;
   constexpr double kRelativeGateLu = -10.0;
-  const auto powers = block_powers(samples, channels, sample_rate, 400, 100);
   auto gated_mean = [&](double gate_lufs) {
     double sum = 0;
     int count = 0;
@@ -105,6 +104,75 @@ inline double integrated_lufs(std::span<const std::int16_t> samples, int channel
   const double relative_gate = power_to_lufs(gated_mean(kAbsoluteGateLufs)) + kRelativeGateLu;
   return power_to_lufs(gated_mean(std::max(relative_gate, kAbsoluteGateLufs)));
 }
+
+inline double integrated_lufs(std::span<const std::int16_t> samples, int channels,
+                              int sample_rate) {
+  return gated_lufs(block_powers(samples, channels, sample_rate, 400, 100));
+}
+
+// K-weighted energy of a stream, summed over its channels in 100 ms segments
+// as the samples come: a 400 ms block every 100 ms is four segments, so any
+// stretch that starts and ends on the segment grid is measured from them
+// without keeping the sound. Samples are floats, full scale 1.
+class SegmentMeter {
+ public:
+  SegmentMeter(int channels, int sample_rate)
+      : filters_(k_weighting(sample_rate)),
+        state_(static_cast<std::size_t>(channels) * filters_.size()),
+        channels_(channels),
+        segment_frames_(static_cast<std::size_t>(sample_rate) / 10) {}
+
+  void add_frame(const float* frame) {
+    for (int c = 0; c < channels_; ++c) {
+      double v = frame[c];
+      for (std::size_t f = 0; f < filters_.size(); ++f) {
+        const Biquad& k = filters_[f];
+        State& s = state_[static_cast<std::size_t>(c) * filters_.size() + f];
+        const double y = k.b0 * v + k.b1 * s.x1 + k.b2 * s.x2 - k.a1 * s.y1 - k.a2 * s.y2;
+        s.x2 = s.x1;
+        s.x1 = v;
+        s.y2 = s.y1;
+        s.y1 = y;
+        v = y;
+      }
+      energy_ += v * v;
+    }
+    if (++frames_ == segment_frames_) {
+      segments_.push_back(energy_);
+      energy_ = 0;
+      frames_ = 0;
+    }
+  }
+
+  std::size_t segment_count() const { return segments_.size(); }
+
+  // The powers of the 400 ms blocks within segments [first, last).
+  std::vector<double> block_powers(std::size_t first, std::size_t last) const {
+    std::vector<double> powers;
+    last = std::min(last, segments_.size());
+    for (std::size_t at = first; at + 4 <= last; ++at) {
+      powers.push_back((segments_[at] + segments_[at + 1] + segments_[at + 2] + segments_[at + 3]) /
+                       static_cast<double>(4 * segment_frames_));
+    }
+    return powers;
+  }
+
+  double lufs(std::size_t first, std::size_t last) const {
+    return gated_lufs(block_powers(first, last));
+  }
+
+ private:
+  struct State {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  };
+  std::vector<Biquad> filters_;
+  std::vector<State> state_;
+  int channels_;
+  std::size_t segment_frames_;
+  std::size_t frames_ = 0;
+  double energy_ = 0;
+  std::vector<double> segments_;
+};
 
 inline double peak_dbfs(std::span<const std::int16_t> samples) {
   int peak = 0;

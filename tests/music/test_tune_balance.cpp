@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,21 +14,22 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loudness.h"
 #include "midi_notes.h"
 #include "music/locations.h"
 #include "music/midi_length.h"
-#include "music/offline_render.h"
 #include "music/options.h"
-#include "wav_reader.h"
+#include "music/tune_synth.h"
 
 namespace {
 
@@ -94,100 +96,471 @@ TEST(LoudnessMeter, GatesOutSilenceAndMuchQuieterStretches) {
 
 // ---- the tunes --------------------------------------------------------------
 
-constexpr double kMaxSpreadLu = 2.0;
+constexpr double kMaxSpreadLu = 2.0;          // between the thirteen tunes
+constexpr double kMaxSectionSpreadLu = 2.0;   // between the strains of one tune
+constexpr double kMinLeadOverRestLu = 1.0;    // the tune's line over all the rest
+constexpr double kDeepestDipAtLoopLu = 10.0;  // below the tune, where it loops
+constexpr double kQuietestPartLu = 12.0;      // under its tune: any lower and it is lost
+constexpr double kLoopWindowSeconds = 1.0;    // either side of the loop point
+constexpr double kLoudestPeakDbfs = -7.0;
+constexpr double kQuietestPeakDbfs = -13.0;
 constexpr int kMinLevelsPerTune = 4;
+// The screens users stay on longest: the title tune plays on under the notice
+// page and the main menu, tune 8 under the reading of thirteen cards, tune 10
+// under the planetary one. Each has a second strain; the first two loop in no
+// less than this.
+constexpr int kLongestHeardTunes[] = {1, 8, 10};
+constexpr int kLongLoopTunes[] = {1, 8};
+constexpr double kLongLoopSeconds = 80.0;
+constexpr int kBlockFrames = 64;
 
 fs::path tune_path(int tune) {
   return fs::path(CORVALET_SOURCE_DIR) / "data" / "tunes" / music::tune_file_name(tune);
 }
 
+// A strain of a tune as its marker names it: "A lead=flute+oboe".
+struct Section {
+  std::string name;
+  double start_seconds = 0;
+  std::uint32_t lead_channels = 0;  // a bit per MIDI channel
+  double lufs = 0;                  // the whole mix over the strain
+  double lead_lufs = 0;
+  double rest_lufs = 0;
+};
+
 struct Measured {
+  int stems = 0;  // one per MIDI channel, up to the highest the tune uses
   double seconds = 0;
   double lufs = 0;
   double peak_dbfs = 0;
+  double loop_dip_lu = 0;  // quietest 400 ms across the loop point, against the tune
+  std::vector<Section> sections;
+  std::vector<std::pair<std::string, double>> parts;  // each part's own loudness
 };
 
-fs::path rendered(const fs::path& work, int tune, const char* suffix) {
+// The strains from the tune's markers, their leads as channels.
+std::optional<std::vector<Section>> read_sections(const fs::path& path, double seconds,
+                                                  std::vector<std::string>& part_names,
+                                                  std::string& error) {
+  const auto file = music_test::read_tune_file(path);
+  if (!file || file->end_tick == 0) {
+    error = "cannot read the notes";
+    return std::nullopt;
+  }
+  std::vector<Section> sections;
+  for (const auto& marker : file->markers) {
+    std::istringstream words(marker.text);
+    Section section;
+    std::string leads;
+    words >> section.name >> leads;
+    if (!leads.starts_with("lead=")) continue;
+    section.start_seconds = seconds * marker.tick / file->end_tick;
+    std::istringstream names(leads.substr(5));
+    for (std::string name; std::getline(names, name, '+');) {
+      const auto part = std::find_if(file->parts.begin(), file->parts.end(),
+                                     [&](const auto& p) { return p.name == name; });
+      if (part == file->parts.end()) {
+        error = "strain " + section.name + " is led by " + name + ", which plays no notes";
+        return std::nullopt;
+      }
+      section.lead_channels |= 1u << part->channel;
+    }
+    sections.push_back(section);
+  }
+  for (const auto& part : file->parts) {
+    if (part_names.size() <= static_cast<std::size_t>(part.channel)) {
+      part_names.resize(part.channel + 1);
+    }
+    part_names[part.channel] = part.name;
+  }
+  if (sections.empty()) error = "no strain is marked with its lead";
+  if (sections.empty()) return std::nullopt;
+  return sections;
+}
+
+// Renders the tune twice through as the player loops it, with each MIDI
+// channel on a stem of its own (its share of the reverb and chorus with it),
+// and measures the second pass as it goes: the whole mix, and in each strain
+// its lead against the rest.
+std::optional<Measured> render_and_measure(int tune, const fs::path& soundfont,
+                                           std::string& error) {
+  const auto length = music::midi_file_length(tune_path(tune), error);
+  if (!length) return std::nullopt;
+  Measured m;
+  m.seconds = length->seconds;
+  std::vector<std::string> part_names;  // by channel; empty for a channel without notes
+  const auto sections = read_sections(tune_path(tune), m.seconds, part_names, error);
+  if (!sections) return std::nullopt;
+  m.sections = *sections;
+  m.stems = static_cast<int>(part_names.size());
+
+  music::FluidSettings settings = music::make_tune_settings();
+  if (settings) {
+    fluid_settings_setint(settings.get(), "synth.audio-channels", m.stems);
+    fluid_settings_setint(settings.get(), "synth.audio-groups", m.stems);
+    fluid_settings_setint(settings.get(), "synth.effects-groups", m.stems);
+    fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+  }
+  music::TuneSynth synth;
+  if (!music::load_tune(synth, std::move(settings), tune_path(tune), soundfont, 2, error)) {
+    return std::nullopt;
+  }
+  double rate = 0;
+  fluid_settings_getnum(synth.settings.get(), "synth.sample-rate", &rate);
+  const int effects = fluid_synth_count_effects_channels(synth.synth.get());
+  if (fluid_player_play(synth.player.get()) != FLUID_OK) {
+    error = "cannot play the tune";
+    return std::nullopt;
+  }
+
+  // The meters start a window before the loop point, on the grid of their
+  // 100 ms segments, which the loop point is then on as well.
+  const auto pass = static_cast<std::size_t>(std::llround(m.seconds * rate));
+  const auto window = static_cast<std::size_t>(kLoopWindowSeconds * rate);
+  const std::size_t window_segments = 10 * static_cast<std::size_t>(kLoopWindowSeconds);
+  music_test::SegmentMeter mix(2, static_cast<int>(rate));
+  music_test::SegmentMeter lead(2, static_cast<int>(rate));
+  music_test::SegmentMeter rest(2, static_cast<int>(rate));
+  std::vector<music_test::SegmentMeter> stem_meters(m.stems, {2, static_cast<int>(rate)});
+  std::vector<std::array<float, 2>> stem(m.stems);
+  std::vector<std::vector<float>> dry(2 * m.stems, std::vector<float>(kBlockFrames));
+  std::vector<std::vector<float>> wet(2 * m.stems * effects, std::vector<float>(kBlockFrames));
+  std::vector<float*> dry_out;
+  std::vector<float*> wet_out;
+  for (auto& b : dry) dry_out.push_back(b.data());
+  for (auto& b : wet) wet_out.push_back(b.data());
+  float peak = 0;
+  std::size_t frame = 0;
+  std::size_t section = 0;
+  while (fluid_player_get_status(synth.player.get()) == FLUID_PLAYER_PLAYING && frame < 2 * pass) {
+    for (auto& b : dry) std::fill(b.begin(), b.end(), 0.0f);
+    for (auto& b : wet) std::fill(b.begin(), b.end(), 0.0f);
+    if (fluid_synth_process(synth.synth.get(), kBlockFrames, static_cast<int>(wet_out.size()),
+                            wet_out.data(), static_cast<int>(dry_out.size()),
+                            dry_out.data()) != FLUID_OK) {
+      error = "rendering failed";
+      return std::nullopt;
+    }
+    for (int i = 0; i < kBlockFrames; ++i, ++frame) {
+      if (frame >= pass) {
+        const double at = static_cast<double>(frame - pass) / rate;
+        while (section + 1 < m.sections.size() && at >= m.sections[section + 1].start_seconds) {
+          ++section;
+        }
+      }
+      float all[2] = {0, 0}, led[2] = {0, 0};
+      for (int c = 0; c < m.stems; ++c) {
+        for (int side = 0; side < 2; ++side) {
+          float v = dry[2 * c + side][i];
+          for (int e = 0; e < effects; ++e) v += wet[2 * (c * effects + e) + side][i];
+          stem[c][side] = v;
+          all[side] += v;
+          if (m.sections[section].lead_channels & (1u << c)) led[side] += v;
+        }
+      }
+      peak = std::max({peak, std::abs(all[0]), std::abs(all[1])});
+      if (frame + window < pass) continue;
+      const float others[2] = {all[0] - led[0], all[1] - led[1]};
+      mix.add_frame(all);
+      lead.add_frame(led);
+      rest.add_frame(others);
+      for (int c = 0; c < m.stems; ++c) stem_meters[c].add_frame(stem[c].data());
+    }
+  }
+  if (frame < 2 * pass) {
+    error = "no full second pass in the render";
+    return std::nullopt;
+  }
+  const std::size_t end = mix.segment_count();
+  m.lufs = mix.lufs(window_segments, end);
+  m.peak_dbfs = peak > 0 ? 20 * std::log10(peak) : -HUGE_VAL;
+  const auto around_loop = mix.block_powers(0, 2 * window_segments);
+  m.loop_dip_lu =
+      music_test::power_to_lufs(*std::min_element(around_loop.begin(), around_loop.end())) - m.lufs;
+  for (std::size_t s = 0; s < m.sections.size(); ++s) {
+    auto segment = [&](double seconds) {
+      return window_segments + static_cast<std::size_t>(std::lround(seconds * 10));
+    };
+    const std::size_t first = segment(m.sections[s].start_seconds);
+    const std::size_t last =
+        s + 1 < m.sections.size() ? segment(m.sections[s + 1].start_seconds) : end;
+    m.sections[s].lufs = mix.lufs(first, last);
+    m.sections[s].lead_lufs = lead.lufs(first, last);
+    m.sections[s].rest_lufs = rest.lufs(first, last);
+  }
+  for (int c = 0; c < m.stems; ++c) {
+    if (part_names[c].empty()) continue;
+    m.parts.emplace_back(part_names[c], stem_meters[c].lufs(window_segments, end));
+  }
+  return m;
+}
+
+// What a render process hands back: a line for the tune, one per strain and
+// one per part.
+void write_measured(const fs::path& path, const Measured& m) {
+  std::ofstream out(path);
+  out << std::setprecision(17) << m.seconds << ' ' << m.lufs << ' ' << m.peak_dbfs << ' '
+      << m.loop_dip_lu << '\n';
+  for (const auto& s : m.sections) {
+    out << "strain " << s.name << ' ' << s.start_seconds << ' ' << s.lufs << ' ' << s.lead_lufs
+        << ' ' << s.rest_lufs << '\n';
+  }
+  for (const auto& [name, lufs] : m.parts) out << "part " << name << ' ' << lufs << '\n';
+}
+
+std::optional<Measured> read_measured(const fs::path& path) {
+  std::ifstream in(path);
+  Measured m;
+  if (!(in >> m.seconds >> m.lufs >> m.peak_dbfs >> m.loop_dip_lu)) return std::nullopt;
+  for (std::string kind; in >> kind;) {
+    if (kind == "strain") {
+      Section s;
+      in >> s.name >> s.start_seconds >> s.lufs >> s.lead_lufs >> s.rest_lufs;
+      m.sections.push_back(s);
+    } else if (kind == "part") {
+      std::string name;
+      double lufs = 0;
+      in >> name >> lufs;
+      m.parts.emplace_back(name, lufs);
+    }
+  }
+  if (!in.eof()) return std::nullopt;
+  return m;
+}
+
+fs::path result_path(const fs::path& work, int tune, const char* suffix) {
   return work / ("tune" + std::to_string(tune) + suffix);
 }
 
-// Every tune rendered twice through, as the player loops it, into the work
-// folder. All at once, each in a process of its own: one after the other they
-// take most of half a minute, and the synthesizer library does not render
-// two tunes at once in one process. A tune that cannot be rendered leaves
-// why in its ".error" file.
-void render_every_tune(const fs::path& soundfont, const fs::path& work) {
+// Every tune measured at once, each in a process of its own: one after the
+// other they take most of a minute, and the synthesizer library does not
+// render two tunes at once in one process. A tune that cannot be measured
+// leaves why in its ".error" file.
+std::vector<std::optional<Measured>> measure_every_tune(const fs::path& soundfont,
+                                                        const fs::path& work) {
   std::vector<pid_t> renders;
   for (int tune = 1; tune <= music::kTuneCount; ++tune) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       std::string error;
-      const bool ok =
-          music::render_tune({tune_path(tune), soundfont, rendered(work, tune, ".wav"), 2}, error);
-      if (!ok) std::ofstream(rendered(work, tune, ".error")) << error;
-      std::_Exit(ok ? 0 : 1);
+      const auto m = render_and_measure(tune, soundfont, error);
+      if (m) write_measured(result_path(work, tune, ".txt"), *m);
+      if (!m) std::ofstream(result_path(work, tune, ".error")) << error;
+      std::_Exit(m ? 0 : 1);
     }
-    if (pid < 0) std::ofstream(rendered(work, tune, ".error")) << "cannot start a process";
+    if (pid < 0) std::ofstream(result_path(work, tune, ".error")) << "cannot start a process";
     renders.push_back(pid);
   }
   for (const pid_t pid : renders) {
     int status = 0;
     if (pid > 0) ::waitpid(pid, &status, 0);
   }
+  std::vector<std::optional<Measured>> all;
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    std::string error;
+    if (std::ifstream failed(result_path(work, tune, ".error")); failed) {
+      std::getline(failed, error);
+      ADD_FAILURE() << "tune " << tune << ": " << error;
+    }
+    all.push_back(read_measured(result_path(work, tune, ".txt")));
+    if (!all.back() && error.empty()) ADD_FAILURE() << "tune " << tune << ": no figures";
+  }
+  return all;
 }
 
-// The loudness of a rendered tune is that of its second pass, which starts
-// with the first pass's reverb still in the room, the way a listener hears
-// every pass after the first.
-std::optional<Measured> measure(int tune, const fs::path& work) {
-  std::string error;
-  const auto length = music::midi_file_length(tune_path(tune), error);
-  const fs::path out = rendered(work, tune, ".wav");
-  if (std::ifstream failed(rendered(work, tune, ".error")); failed) {
-    std::getline(failed, error);
-    ADD_FAILURE() << "tune " << tune << ": " << error;
-    return std::nullopt;
+// One render per tune serves every check on its sound.
+class TuneBalance : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    const auto soundfont = music::find_soundfont(std::getenv("CORVALET_SOUNDFONT"), error);
+    if (!soundfont) {
+      soundfont_error_ = new std::string(error);
+      return;
+    }
+    const fs::path work =
+        fs::temp_directory_path() / ("corvalet-balance-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    measured_ = new std::vector<std::optional<Measured>>(measure_every_tune(*soundfont, work));
+    fs::remove_all(work);
+    std::cout << table();
   }
-  if (!length) {
-    ADD_FAILURE() << "tune " << tune << ": " << error;
-    return std::nullopt;
+  static void TearDownTestSuite() {
+    delete measured_;
+    delete soundfont_error_;
+    measured_ = nullptr;
+    soundfont_error_ = nullptr;
   }
-  const auto wav = music_test::read_wav(out);
-  fs::remove(out);
-  const auto frames = static_cast<std::size_t>(length->seconds * (wav ? wav->sample_rate : 0));
-  if (!wav || wav->frames() < 2 * frames) {
-    ADD_FAILURE() << "tune " << tune << ": no full second pass in the render";
-    return std::nullopt;
+  void SetUp() override {
+    ASSERT_EQ(soundfont_error_, nullptr) << *soundfont_error_;
+    ASSERT_NE(measured_, nullptr);
   }
-  const std::span<const std::int16_t> all(wav->samples);
-  const auto second = all.subspan(frames * wav->channels, frames * wav->channels);
-  return Measured{length->seconds, integrated_lufs(second, wav->channels, wav->sample_rate),
-                  music_test::peak_dbfs(all)};
-}
 
-TEST(TuneBalance, EveryTuneWithinTwoLoudnessUnitsOfTheOthers) {
-  std::string error;
-  const auto soundfont = music::find_soundfont(std::getenv("CORVALET_SOUNDFONT"), error);
-  ASSERT_TRUE(soundfont) << error;
-  const fs::path work =
-      fs::temp_directory_path() / ("corvalet-balance-" + std::to_string(::getpid()));
-  fs::create_directories(work);
-  std::ostringstream table;
-  table << std::fixed << std::setprecision(1) << "tune  length  LUFS  peak dBFS\n";
+  // Loudness in LUFS, the lead's and the rest's in each strain, and the
+  // lead's margin over the rest.
+  static std::string table() {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1)
+        << "tune length   LUFS  peak  loop dip | strain  from    LUFS   lead   rest  lead-rest\n";
+    for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+      const auto& m = (*measured_)[tune - 1];
+      if (!m) continue;
+      out << std::setw(4) << tune << std::setw(6) << m->seconds << " s" << std::setw(7) << m->lufs
+          << std::setw(6) << m->peak_dbfs << std::setw(10) << m->loop_dip_lu << " |";
+      bool first = true;
+      for (const auto& s : m->sections) {
+        if (!first) out << std::string(35, ' ') << " |";
+        first = false;
+        out << std::setw(7) << s.name << std::setw(6) << s.start_seconds << std::setw(8) << s.lufs
+            << std::setw(7) << s.lead_lufs << std::setw(7) << s.rest_lufs << std::setw(11)
+            << s.lead_lufs - s.rest_lufs << "\n";
+      }
+    }
+    out << "each part against its tune, LU:\n";
+    for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+      const auto& m = (*measured_)[tune - 1];
+      if (!m) continue;
+      out << std::setw(4) << tune << ' ';
+      for (const auto& [name, lufs] : m->parts) out << ' ' << name << ' ' << lufs - m->lufs;
+      out << "\n";
+    }
+    return out.str();
+  }
+
+  static std::vector<std::optional<Measured>>* measured_;
+  static std::string* soundfont_error_;
+};
+
+std::vector<std::optional<Measured>>* TuneBalance::measured_ = nullptr;
+std::string* TuneBalance::soundfont_error_ = nullptr;
+
+TEST_F(TuneBalance, EveryTuneWithinTwoLoudnessUnitsOfTheOthers) {
   double quietest = HUGE_VAL;
   double loudest = -HUGE_VAL;
-  render_every_tune(*soundfont, work);
-  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
-    const auto m = measure(tune, work);
+  for (const auto& m : *measured_) {
     if (!m) continue;
-    table << std::setw(4) << tune << std::setw(7) << m->seconds << " s" << std::setw(6) << m->lufs
-          << std::setw(8) << m->peak_dbfs << "\n";
     quietest = std::min(quietest, m->lufs);
     loudest = std::max(loudest, m->lufs);
   }
-  fs::remove_all(work);
-  std::cout << table.str();
-  EXPECT_LE(loudest - quietest, kMaxSpreadLu) << table.str();
+  EXPECT_LE(loudest - quietest, kMaxSpreadLu) << table();
+}
+
+TEST_F(TuneBalance, EveryStrainWithinTwoLoudnessUnitsOfTheOthers) {
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto& m = (*measured_)[tune - 1];
+    if (!m) continue;
+    const auto [quietest, loudest] = std::minmax_element(
+        m->sections.begin(), m->sections.end(), [](auto& a, auto& b) { return a.lufs < b.lufs; });
+    EXPECT_LE(loudest->lufs - quietest->lufs, kMaxSectionSpreadLu)
+        << "tune " << tune << ": strain " << loudest->name << " is louder than strain "
+        << quietest->name << " by " << loudest->lufs - quietest->lufs << " LU";
+  }
+}
+
+TEST_F(TuneBalance, EveryLeadAboveTheRestOfItsTune) {
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto& m = (*measured_)[tune - 1];
+    if (!m) continue;
+    for (const auto& s : m->sections) {
+      EXPECT_GE(s.lead_lufs - s.rest_lufs, kMinLeadOverRestLu)
+          << "tune " << tune << ", strain " << s.name << ": the lead is at " << s.lead_lufs
+          << " LUFS, the rest at " << s.rest_lufs;
+    }
+  }
+}
+
+TEST_F(TuneBalance, EveryPartHeardInItsTune) {
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto& m = (*measured_)[tune - 1];
+    if (!m) continue;
+    for (const auto& [name, lufs] : m->parts) {
+      EXPECT_GE(lufs - m->lufs, -kQuietestPartLu)
+          << "tune " << tune << ": " << name << " plays " << m->lufs - lufs << " LU under the tune";
+    }
+  }
+}
+
+TEST_F(TuneBalance, NoHoleWhereTheTuneLoops) {
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto& m = (*measured_)[tune - 1];
+    if (!m) continue;
+    EXPECT_GT(m->loop_dip_lu, -kDeepestDipAtLoopLu)
+        << "tune " << tune << " drops " << -m->loop_dip_lu << " LU where it loops";
+  }
+}
+
+TEST_F(TuneBalance, PeaksWellUnderFullScale) {
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto& m = (*measured_)[tune - 1];
+    if (!m) continue;
+    EXPECT_LE(m->peak_dbfs, kLoudestPeakDbfs) << "tune " << tune;
+    EXPECT_GE(m->peak_dbfs, kQuietestPeakDbfs) << "tune " << tune;
+  }
+}
+
+TEST(TuneLength, TheLongestHeardScreensHaveTwoStrainsAndLongLoops) {
+  for (const int tune : kLongestHeardTunes) {
+    const auto file = music_test::read_tune_file(tune_path(tune));
+    ASSERT_TRUE(file) << "cannot read tune " << tune;
+    EXPECT_GE(file->markers.size(), 2u) << "tune " << tune << " has one strain";
+  }
+  for (const int tune : kLongLoopTunes) {
+    std::string error;
+    const auto length = music::midi_file_length(tune_path(tune), error);
+    ASSERT_TRUE(length) << error;
+    EXPECT_GE(length->seconds, kLongLoopSeconds) << "tune " << tune;
+  }
+}
+
+// A bar's shape: where in the bar each note starts and where its pitch ranks
+// among the bar's pitches, so that the same figure on another chord, major or
+// minor, has the same shape.
+using BarShape = std::vector<std::pair<std::uint32_t, int>>;
+
+std::vector<BarShape> bar_shapes(const music_test::Part& part, std::uint32_t bar_ticks) {
+  std::map<std::uint32_t, std::vector<music_test::Note>> bars;
+  for (const auto& note : part.notes) bars[note.tick / bar_ticks].push_back(note);
+  std::vector<BarShape> shapes;
+  for (auto& [bar, notes] : bars) {
+    std::set<int> pitches;
+    for (const auto& note : notes) pitches.insert(note.pitch);
+    BarShape shape;
+    for (const auto& note : notes) {
+      const auto rank = std::distance(pitches.begin(), pitches.find(note.pitch));
+      shape.emplace_back(note.tick % bar_ticks, static_cast<int>(rank));
+    }
+    std::sort(shape.begin(), shape.end());
+    shapes.push_back(std::move(shape));
+  }
+  return shapes;
+}
+
+TEST(TuneVariety, NoRunningFigureInMoreThanTwoTunes) {
+  // A running figure: a bar of at least this many notes that a part plays
+  // in at least this many bars.
+  constexpr std::size_t kFigureNotes = 4;
+  constexpr int kFigureBars = 4;
+  constexpr std::size_t kMostTunesPerFigure = 2;
+  std::map<BarShape, std::set<int>> tunes_by_figure;
+  for (int tune = 1; tune <= music::kTuneCount; ++tune) {
+    const auto file = music_test::read_tune_file(tune_path(tune));
+    ASSERT_TRUE(file && file->bar_ticks > 0) << "cannot read tune " << tune;
+    for (const auto& part : file->parts) {
+      std::map<BarShape, int> bars;
+      for (auto& shape : bar_shapes(part, file->bar_ticks)) {
+        if (shape.size() >= kFigureNotes) ++bars[std::move(shape)];
+      }
+      for (const auto& [shape, count] : bars) {
+        if (count >= kFigureBars) tunes_by_figure[shape].insert(tune);
+      }
+    }
+  }
+  for (const auto& [shape, tunes] : tunes_by_figure) {
+    std::ostringstream names;
+    for (const int tune : tunes) names << ' ' << tune;
+    EXPECT_LE(tunes.size(), kMostTunesPerFigure)
+        << "one figure of " << shape.size() << " notes runs through tunes" << names.str();
+  }
 }
 
 TEST(TuneDynamics, EveryPartShapedAndTheLeadLoudestAtItsTop) {

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kShortestTuneSeconds = 20.0;
-constexpr double kLongestTuneSeconds = 60.0;
+constexpr double kLongestTuneSeconds = 120.0;
 constexpr double kLoopToleranceSeconds = 0.01;   // a few synthesis blocks
 constexpr double kLongestReleaseSeconds = 15.0;  // bells and reverb ringing on after the end
 constexpr int kSlices = 8;                       // no eighth of a tune may be silent

@@ -32,6 +32,16 @@ cases=(
   "a: v90 < C4 w | v60 E4 w |\nb: C3 w | r w |||crescendo from v90 to v60"
   "a: v90 > C4 w | v90 E4 w |\nb: C3 w | r w |||diminuendo from v90 to v90"
   "a: v60 < C4 h < D4 h | v90 E4 w |\nb: C3 w | r w |||inside an open hairpin"
+  "section A bar=1 lead=a\nsection B bar=2 lead=a+b\na: C4 w | E4 w |\nb: C3 w | r w |||"
+  "section A bar=2 lead=a\na: C4 w | E4 w |\nb: C3 w | r w |||start at bar 1"
+  "section A bar=1 lead=a\nsection B bar=1 lead=b\na: C4 w | E4 w |\nb: C3 w | r w |||follow in order"
+  "section A bar=1 lead=a\nsection B bar=3 lead=b\na: C4 w | E4 w |\nb: C3 w | r w |||after the tune's end"
+  "section A bar=1 lead=z\na: C4 w\nb: C3 w|||no voice z"
+  "section A lead=a\na: C4 w\nb: C3 w|||needs bar=N"
+  "a: &alberti:C3m | &block:Bb2maj7/1 |\nb: &tresillo:G27 | &roll:F#2dim |||"
+  "a: &nothing:C3\nb: C3 w|||unknown figure"
+  "a: &alberti:H3\nb: C3 w|||cannot read chord"
+  "a: &alberti:C3blue\nb: C3 w|||cannot read chord"
 )
 for entry in "${cases[@]}"; do
   body=${entry%%|||*}
@@ -76,5 +86,40 @@ PY
   fi
 done
 
-[[ $failures -eq 0 ]] && echo "tune tool: ${#cases[@]} source cases and ${#dynamics[@]} dynamics cases passed"
+# Figures: each plays one chord's tones for exactly one bar of every meter it
+# takes, and a meter it cannot fill is refused in its own name, never played
+# short or long.
+got=$(python3 - "$tool" <<'PY' 2>&1
+import pathlib, sys
+sys.path.insert(0, str(pathlib.Path(sys.argv[1]).parent))
+import make_tunes
+for meter in ("4/4", "3/4", "6/8", "7/8"):
+    for name in sorted(make_tunes.FIGURES):
+        source = f"meter {meter}\nvoice a channel=1\na: &{name}:A2m7\n"
+        tune = make_tunes.read_source(source)
+        try:
+            events, length = make_tunes.voice_events(tune, tune.voices["a"])
+        except make_tunes.TuneError as error:
+            if f"&{name}" not in str(error):
+                print(f"{name} in {meter}: refused without its name: {error}")
+            continue
+        pitches = {data[1] % 12 for _, order, data in events if order == 1}
+        if length != tune.bar_ticks:
+            print(f"{name} in {meter}: {length} ticks for a bar of {tune.bar_ticks}")
+        if not pitches <= {9, 0, 4, 7}:
+            print(f"{name} in {meter}: plays {sorted(pitches)} on A minor seventh")
+    print(f"{meter} checked")
+for name in make_tunes.FIGURES:
+    meter = "6/8" if name == "lilt" else "4/4"
+    tune = make_tunes.read_source(f"meter {meter}\nvoice a channel=1\na: &{name}:C3\n")
+    make_tunes.voice_events(tune, tune.voices["a"])
+PY
+)
+expected=$'4/4 checked\n3/4 checked\n6/8 checked\n7/8 checked'
+if [[ $got != "$expected" ]]; then
+  echo "FAIL: figures: $got"
+  failures=$((failures + 1))
+fi
+
+[[ $failures -eq 0 ]] && echo "tune tool: ${#cases[@]} source cases, ${#dynamics[@]} dynamics cases and the figures passed"
 exit $((failures > 0))

@@ -199,6 +199,45 @@ TEST(QueueChannel, NoServerIsNotReadyAndLosesTheJob) {
       << "no port and no server";
 }
 
+// Every channel that fails says why on stderr, in one line naming the
+// channel, and says it once: a print request reads the status up to three
+// times, and a user may try again and again. A job that fails after a ready
+// status read is a new failure, said again.
+TEST(FailureLines, EachChannelSaysWhyOnceNamingItself) {
+  ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);
+  testing::TempDir dir;
+  const std::string missing = (dir.path() / "no-such-folder" / "paper.txt").string();
+  struct Case {
+    std::string setting;
+    bool status_ready;
+    std::string line_start;
+    int lines;
+  };
+  const Case cases[] = {
+      {"cups", false, "corvalet: printer cups: cannot connect to the print server 127.0.0.1:1", 1},
+      {"cups:desk", false, "corvalet: printer cups:desk: cannot connect", 1},
+      {missing, false, "corvalet: printer " + missing + ": cannot open: No such file", 1},
+      {"/dev/corvalet-no-port", false, "corvalet: printer /dev/corvalet-no-port: cannot open", 1},
+      {"/dev/full", true, "corvalet: printer /dev/full: cannot write: No space left", 3},
+  };
+  for (const Case& c : cases) {
+    auto printer = open_printer_channel(c.setting);
+    ::testing::internal::CaptureStderr();
+    for (int request = 0; request < 3; ++request) {
+      for (int read = 0; read < 3; ++read) status_of(*printer);
+      if (c.status_ready) print_job(*printer, "A \n\r");
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    std::istringstream lines(said);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      EXPECT_TRUE(line.starts_with(c.line_start)) << c.setting << ": " << line;
+      EXPECT_LT(line.size(), 160U) << "not short: " << line;
+    }
+    EXPECT_EQ(count, c.lines) << c.setting << ":\n" << said;
+  }
+}
+
 // A missing path in the device folder is a device not yet plugged in and is
 // never created; a missing path on another file system mounted there, such
 // as the memory file system /dev/shm, is a file like any other.

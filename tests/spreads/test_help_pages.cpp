@@ -191,6 +191,14 @@ TEST(InfoPage, PrintingWorksWithStandardTextPrinters) {
       << kInfoPageText.lines[11].text;
 }
 
+// The page says it once: the advice to print before Esc does not repeat it.
+TEST(InfoPage, NamesStandardTextPrintersOnce) {
+  int lines = 0;
+  for (const InfoLine& line : kInfoPageText.lines)
+    lines += contains(to_lower(line.text), "standard text printer");
+  EXPECT_EQ(lines, 1);
+}
+
 TEST(Notices, TitleNoticeFitsTheTitleScreen) {
   EXPECT_FALSE(app::kTitleNotice.empty());
   EXPECT_LE(app::kTitleNotice.size(), 61u);
@@ -218,6 +226,17 @@ TEST(Notices, NoticePageLayout) {
     drivers = drivers || (contains(line.text, "SBSIM") && contains(line.text, "SBFMDRV") &&
                           contains(line.text, "SBMIDI"));
   EXPECT_TRUE(drivers);
+}
+
+// The page claims rights only in what Corvalet ships: no line that says "(c)"
+// names a driver it has no file for, or the synthesizer and soundfont the
+// player plays on.
+TEST(Notices, ClaimsRightsOnlyInWhatCorvaletShips) {
+  for (const app::NoticeLine& line : app::kNoticePage.lines) {
+    if (!contains(line.text, "(c)")) continue;
+    for (std::string_view other : {"SBFMDRV", "SBMIDI", "FluidSynth", "TimGM6mb"})
+      EXPECT_FALSE(contains(line.text, other)) << line.y << ": " << line.text;
+  }
 }
 
 TEST(Notices, FooterNoticeIsOnePrintLine) {

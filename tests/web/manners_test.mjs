@@ -195,10 +195,15 @@ async function printoutPanel(browser, server) {
     }
     if (shift) await page.keyboard.up('Shift');
   }
-  check(inside.every(Boolean) && new Set(inside).size === 4, 'Tab keeps the focus among the panel\'s controls', JSON.stringify(inside));
+  // Print, Download, Keep in this browser, Close and the text.
+  check(inside.every(Boolean) && new Set(inside).size === 5, 'Tab keeps the focus among the panel\'s controls', JSON.stringify(inside));
   // Keys while the panel is open are the panel's: Q does not quit.
   await page.keyboard.press('q');
   check(await page.evaluate(() => window.corvalet.running), 'Q while the panel is open does not reach the program');
+  // Kept, the button says so in the same colours.
+  await page.click('#keep');
+  await page.waitForFunction(() => document.getElementById('keep-status').textContent !== '');
+  await contrasts(page, '#printout button, #keep-status', 'the printout panel, its printout kept');
   await page.keyboard.press('Escape');
   check(!(await page.$eval('#printout', (panel) => panel.open)), 'Esc closes the panel');
   check(
@@ -218,6 +223,16 @@ async function printoutPanel(browser, server) {
     'the panel shows a printout as text, never as markup',
     JSON.stringify(shown),
   );
+  // The journal with the reading kept, and its question before a delete.
+  await page.click('#journal-open');
+  await page.waitForSelector('#journal .reading');
+  await page.click('#journal .reading .actions button:nth-child(2)');
+  await contrasts(
+    page,
+    '#journal button:not([hidden]), #journal textarea, #journal label, #journal h2, #journal h3, #journal p, #journal pre',
+    'the journal',
+  );
+  await page.keyboard.press('Escape');
   // After the panel the keys are the program's again.
   await page.keyboard.press('q');
   const ended = await whenEnded(page);

@@ -2,8 +2,9 @@
 // The page's pieces that need no browser: the music piece reads the command
 // lines as the desktop's MUSIC does, the printout panel shows a printout's
 // bytes as a printer would put them on paper, the picture is placed by the
-// frame fit rule the desktop window shares, and the settings in the page
-// address are taken or refused.
+// frame fit rule the desktop window shares, the settings in the page
+// address are taken or refused, and the journal dates its readings, names
+// their spreads and writes them into one text file.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -14,13 +15,14 @@ import { Checks } from './harness.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const web = path.resolve(here, '../../web');
 const page = vm.createContext({ URLSearchParams, EventTarget, Event });
-for (const file of ['music.js', 'printout.js', 'display.js', 'settings.js']) {
+for (const file of ['music.js', 'printout.js', 'display.js', 'settings.js', 'journal_store.js', 'journal.js']) {
   vm.runInContext(fs.readFileSync(path.join(web, file), 'utf8'), page, { filename: file });
 }
-const { CorvaletMusic, CorvaletPrintout, CorvaletDisplay, CorvaletSettings } = vm.runInContext(
-  '({ CorvaletMusic, CorvaletPrintout, CorvaletDisplay, CorvaletSettings })',
-  page,
-);
+const { CorvaletMusic, CorvaletPrintout, CorvaletDisplay, CorvaletSettings, CorvaletJournalStore, CorvaletJournal } =
+  vm.runInContext(
+    '({ CorvaletMusic, CorvaletPrintout, CorvaletDisplay, CorvaletSettings, CorvaletJournalStore, CorvaletJournal })',
+    page,
+  );
 
 const checks = new Checks();
 const check = (ok, what) => checks.check(ok, what);
@@ -103,5 +105,61 @@ for (const [search, expected] of addresses) {
     `"${search}" gives ${JSON.stringify(expected)}, not ${JSON.stringify(taken)}`,
   );
 }
+
+// A wall clock's reading, and its offset as getTimezoneOffset gives it
+// (minutes west of UTC), then the stamp the journal keeps.
+const wallClock = (year, month, day, hours, minutes, seconds, west) => ({
+  getFullYear: () => year,
+  getMonth: () => month - 1,
+  getDate: () => day,
+  getHours: () => hours,
+  getMinutes: () => minutes,
+  getSeconds: () => seconds,
+  getTimezoneOffset: () => west,
+});
+const stamps = [
+  [wallClock(2026, 12, 26, 10, 30, 5, -60), '2026-12-26T10:30:05+01:00'],
+  [wallClock(2026, 1, 2, 0, 0, 0, 0), '2026-01-02T00:00:00+00:00'],
+  [wallClock(2026, 7, 9, 23, 59, 59, 150), '2026-07-09T23:59:59-02:30'],
+  [wallClock(2027, 3, 1, 8, 4, 0, -345), '2027-03-01T08:04:00+05:45'],
+  [wallClock(2026, 11, 30, 1, 2, 3, 600), '2026-11-30T01:02:03-10:00'],
+];
+for (const [date, expected] of stamps) {
+  const got = CorvaletJournalStore.stamp(date);
+  check(got === expected, `a reading kept at ${expected} is stamped so, not ${got}`);
+}
+
+// A printout's first bytes, then the spread the journal names.
+const ascii = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+const titles = [
+  ['THE CELTIC CROSS SPREAD \n\n\n\rTHE FOLLOWING', 'CELTIC CROSS'],
+  ['THE DAILY HOROSCOPE SPREAD\n\n\n\rYOUR', 'DAILY HOROSCOPE'],
+  ['THE 3 CARD PAST PRESENT FUTURE SPREAD \n\n\n\r', '3 CARD PAST PRESENT FUTURE'],
+  ['\n\rTHE STAR SPREAD \n\r', 'STAR'],
+  ['A READING OF MY OWN\n\r', 'A READING OF MY OWN'],
+  ['', ''],
+];
+for (const [start, expected] of titles) {
+  const got = CorvaletJournalStore.spreadOf(ascii(start));
+  check(got === expected, `a printout beginning ${JSON.stringify(start)} is of ${expected}, not ${got}`);
+}
+
+// The journal's text file: newest first as given, each reading under its
+// date and spread, its note's lines indented under "Note:", the printout as
+// on paper.
+const exported = CorvaletJournal.exportText([
+  { kept: '2026-12-26T10:30:05+01:00', spread: 'STAR', note: '', printout: ascii('THE STAR SPREAD \n\n\n\rX\n\r') },
+  { kept: '2026-12-25T09:00:00-02:30', spread: 'DAILY HOROSCOPE', note: 'two\r\nlines', printout: ascii('D\n\r\xc9') },
+]);
+const rule = '='.repeat(72);
+const expectedExport =
+  'Corvalet journal: 2 readings, newest first.\n' +
+  `\n${rule}\n2026-12-26 10:30:05 +01:00, STAR\n${rule}\n\nTHE STAR SPREAD \n\n\nX\n` +
+  `\n${rule}\n2026-12-25 09:00:00 -02:30, DAILY HOROSCOPE\nNote: two\n      lines\n${rule}\n\nD\n╔`;
+check(exported === expectedExport, `the journal's file reads ${JSON.stringify(expectedExport)}, not ${JSON.stringify(exported)}`);
+check(
+  CorvaletJournal.exportText([]) === 'Corvalet journal: 0 readings, newest first.\n',
+  'an empty journal gives a file that says so',
+);
 
 checks.report();

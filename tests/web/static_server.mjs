@@ -24,12 +24,15 @@ const TYPES = {
 // options.refuse(name): true for a path to answer with 404, as a server
 // that lacks the file; options.delayMs(name): how long to hold the answer,
 // as a slow link would; options.hold(name): a promise to hold the answer
-// until, or null; options.headers: more headers for every file.
+// until, or null; options.body(name): the bytes to send instead of the
+// file's (as a damaged copy on the server), or null; options.headers: more
+// headers for every file.
 export function serve(folder, options = {}) {
   const refuse = options.refuse || (() => false);
   const extraHeaders = options.headers || {};
   const delayMs = options.delayMs || (() => 0);
   const hold = options.hold || (() => null);
+  const replaced = options.body || (() => null);
   const root = path.resolve(folder);
   const requests = [];
   const sent = [];
@@ -59,6 +62,16 @@ export function serve(folder, options = {}) {
       'Last-Modified': modified.toUTCString(),
       Vary: 'Accept-Encoding',
     };
+    const instead = replaced(name);
+    if (instead) {
+      // Never kept by the browser, so the file itself comes once it is sent.
+      headers['Cache-Control'] = 'no-store';
+      headers['Content-Length'] = instead.length;
+      sent.push({ name, file, bytes: instead.length, gzip: false, startedAt, finishedAt: performance.now() });
+      response.writeHead(200, headers);
+      response.end(request.method === 'HEAD' ? undefined : instead);
+      return;
+    }
     const since = Date.parse(request.headers['if-modified-since'] || '');
     if (!Number.isNaN(since) && modified.getTime() <= since) {
       response.writeHead(304, headers);

@@ -3,32 +3,79 @@
 
 import math
 
-from svgkit import (BLACK, BLUE, BROWN, DGREY, LGREY, ORANGE, RED, WHITE, YELLOW, circle, ellipse,
-                    f, group, line, path, poly, rect)
+from svgkit import (BLACK, BLUE, BROWN, DGREY, LCYAN, LGREY, ORANGE, RED, WHITE, YELLOW, circle,
+                    ellipse, f, group, line, path, poly, rect)
 
 
 def _place(parts, x, y, s, facing):
     return group(parts, "translate(%s %s) scale(%s %s)" % (f(x), f(y), f(s * facing), f(s)))
 
 
-def lion(x, y, s, facing=1, body=ORANGE, mane=BROWN):
-    """A lion standing, head to the right when facing is 1; (x, y) mid-back, 1 = 100 long."""
+def lion(x, y, s, facing=1, body=ORANGE, mane=BROWN, roar=True):
+    """A lion standing side-on, head to the right when facing is 1; (x, y) is the middle of
+    its back and s 1 makes it about 105 from rump to nose and 50 high at the shoulder. Its
+    head is raised, the jaw open when roar is True. LION_JAW and LION_MANE are the points
+    where a hand may rest (see lion_point)."""
     o = 1.5 / s
     parts = []
-    for x1, x2 in ((-30, -32), (-20, -18), (20, 18), (30, 32)):
-        parts.append(line(x1, 4, x2, 34, BLACK, 9 + 2 * o))
-        parts.append(line(x1, 4, x2, 34, body, 9))
-    parts.append(path("M -38,0 Q -56,-6 -52,-24", "none", BLACK, 3 + 2 * o))
-    parts.append(path("M -38,0 Q -56,-6 -52,-24", "none", body, 3))
-    parts.append(circle(-52, -25, 4, mane, BLACK, o))
-    parts.append(ellipse(0, 4, 40, 15, body, BLACK, o))
-    parts.append(circle(36, -8, 21, mane, BLACK, o))
-    parts.append(ellipse(42, -6, 12, 12, body, BLACK, o))
-    parts.append(ellipse(52, -1, 6, 5, body, BLACK, o))
-    parts.append(circle(44, -10, 1.8, BLACK))
-    parts.append(circle(56, -3, 1.6, BLACK))
-    parts.append(path("M 46,4 Q 52,7 57,3", "none", BLACK, o))
+
+    def leg(points, width_top, width_paw, colour):
+        (x1, y1), (x2, y2), (x3, y3) = points
+        # a tapering leg: thigh, shank and paw, outlined
+        d = "M %s,%s L %s,%s L %s,%s" % (f(x1), f(y1), f(x2), f(y2), f(x3), f(y3))
+        return [path(d, "none", BLACK, width_top + 2 * o,
+                     'stroke-linecap="round" stroke-linejoin="round"'),
+                path(d, "none", colour, width_top, 'stroke-linecap="round" stroke-linejoin="round"'),
+                ellipse(x3 + 3, y3 + 1, width_paw, 3.4, colour, BLACK, o)]
+
+    far = body
+    # the far legs, a step out of line with the near ones
+    parts += leg([(20, 8), (24, 30), (22, 46)], 9, 5.5, far)
+    parts += leg([(-34, 8), (-40, 30), (-38, 46)], 10, 5.5, far)
+    # the tail hangs behind the hind leg and curls up into its tuft
+    tail = "M -40,0 Q -56,4 -56,22 Q -56,30 -52,34"
+    parts.append(path(tail, "none", BLACK, 3.4 + 2 * o, 'stroke-linecap="round"'))
+    parts.append(path(tail, "none", body, 3.4, 'stroke-linecap="round"'))
+    parts.append(ellipse(-51, 35, 3.2, 4.6, mane, BLACK, o))
+    # the body: deep chest, narrow waist, round haunch
+    parts.append(path("M 30,-10 Q 0,-12 -28,-8 Q -44,-6 -42,10 Q -40,26 -26,28 Q -8,20 12,22 "
+                      "Q 30,28 36,12 Q 40,-2 30,-10 Z", body, BLACK, o))
+    parts.append(path("M -26,28 Q -34,16 -30,4", "none", BLACK, o))
+    parts += leg([(28, 12), (30, 30), (28, 46)], 10, 6, body)
+    parts += leg([(-26, 12), (-32, 32), (-28, 46)], 12, 6, body)
+    # the mane, shaggy round the raised head, and the face in profile
+    cx, cy = 40, -18
+    points = []
+    for i in range(22):
+        a = math.radians(i * 360.0 / 22)
+        r = 21 if i % 2 == 0 else 16
+        points.append((cx + r * math.cos(a) - 2, cy + r * math.sin(a) * 1.05))
+    parts.append(poly(points, mane, BLACK, o))
+    parts.append(ellipse(42, -36, 4, 4, body, BLACK, o))  # ear
+    if roar:
+        parts.append(poly([(50, -12), (68, -16), (66, 0), (50, -8)], RED, BLACK, o))
+        parts.append(poly([(56, -13), (58, -9), (60, -14)], WHITE))
+        parts.append(poly([(62, -14), (63, -10), (65, -15)], WHITE))
+        lower = "M 48,-10 L 65,-2 Q 66,3 60,3 Q 50,2 42,-4 Z"
+    else:
+        lower = "M 48,-10 L 66,-12 Q 66,-6 60,-5 Q 50,-4 42,-6 Z"
+    parts.append(path(lower, body, BLACK, o))
+    parts.append(path("M 32,-28 Q 44,-32 54,-26 L 68,-22 Q 72,-19 69,-15 L 52,-12 Q 44,-6 "
+                      "34,-10 Q 28,-18 32,-28 Z", body, BLACK, o))
+    parts.append(ellipse(69, -19, 2.6, 2.2, BLACK))  # nose
+    parts.append(ellipse(52, -23, 2.2, 1.6, BLACK))  # eye
+    parts.append(path("M 48,-27 L 56,-26", "none", BLACK, o))  # brow
     return _place(parts, x, y, s, facing)
+
+
+# Where a hand may rest on lion(): the top of the muzzle and the crown of the mane.
+LION_JAW = (60, -24)
+LION_MANE = (34, -38)
+
+
+def lion_point(x, y, s, facing, point):
+    """The scene position of a point given in lion()'s own units."""
+    return (x + point[0] * s * facing, y + point[1] * s)
 
 
 def dog(x, y, s, facing=1, coat=WHITE, spot=None, howl=False):
@@ -53,6 +100,26 @@ def dog(x, y, s, facing=1, coat=WHITE, spot=None, howl=False):
     return _place(parts, x, y, s, facing)
 
 
+def cat(x, y, s, facing=1, coat=BLACK, eyes=YELLOW):
+    """A cat sitting upright, looking out of the picture, its tail curled round its feet
+    (to the right when facing is 1); (x, y) is the ground under it and s 1 makes it about 30
+    high."""
+    edge = DGREY if coat == BLACK else BLACK
+    o = 1.2 / s
+    parts = [path("M 4,-2 Q 18,0 16,-8 Q 14,-12 10,-10", "none", edge, 3 + 2 * o,
+                  'stroke-linecap="round"'),
+             path("M 4,-2 Q 18,0 16,-8 Q 14,-12 10,-10", "none", coat, 3,
+                  'stroke-linecap="round"'),
+             path("M -8,0 Q -10,-14 -4,-20 L 4,-20 Q 10,-14 8,0 Z", coat, edge, o),
+             poly([(-6.4, -26), (-6.4, -34), (-2.4, -29)], coat, edge, o),
+             poly([(6.4, -26), (6.4, -34), (2.4, -29)], coat, edge, o),
+             ellipse(0, -25, 7, 6, coat, edge, o),
+             ellipse(-2.6, -26, 1.4, 1.1, eyes), ellipse(2.6, -26, 1.4, 1.1, eyes),
+             poly([(-0.9, -23.4), (0.9, -23.4), (0, -22.4)], ORANGE),
+             line(-3, -4, -3, 0, edge, o), line(3, -4, 3, 0, edge, o)]
+    return _place(parts, x, y, s, facing)
+
+
 def bird(x, y, s, facing=1, colour=WHITE, beak=ORANGE, long_beak=False):
     o = 1.5 / s
     parts = [ellipse(0, 0, 10, 6, colour, BLACK, o),
@@ -68,48 +135,53 @@ def bird(x, y, s, facing=1, colour=WHITE, beak=ORANGE, long_beak=False):
     return _place(parts, x, y, s, facing)
 
 
-def sphinx(x, y, s, facing=1, coat=WHITE, headdress=None):
-    """A sphinx lying with its forepaws out, head to the right when facing is 1; (x, y) is
-    the ground under its chest."""
+def sphinx(x, y, s, facing=1, coat=YELLOW, headdress=BLUE, stripe=YELLOW, skin=ORANGE):
+    """A sphinx lying down: a lion's body with its forepaws stretched out and its tail curled
+    over its haunch, and a man's head in a striped headcloth on its chest, looking out of the
+    picture. Head to the right when facing is 1; (x, y) is the ground under its chest and s 1
+    makes it about 74 long and 50 high."""
     o = 1.5 / s
-    hd = headdress or (BLACK if coat == WHITE else WHITE)
-    parts = [path("M -38,-10 Q -50,-12 -48,-24", "none", BLACK, 3 + 2 * o),
-             path("M -38,-10 Q -50,-12 -48,-24", "none", coat, 3),
-             path("M -40,0 Q -44,-18 -30,-20 Q -10,-18 4,-22 Q 10,-34 14,-34 L 20,-20 Q 24,-8 "
-                  "22,-4 L 34,-4 Q 38,-2 34,0 Z", coat, BLACK, o),
-             path("M -32,0 Q -34,-10 -24,-12", "none", BLACK, o),
-             path("M 6,-30 L 4,-16 L 24,-16 L 22,-30 Z", hd, BLACK, o),
-             circle(14, -36, 7, ORANGE, BLACK, o),
-             path("M 6,-36 Q 6,-46 14,-46 Q 22,-46 22,-36 L 22,-30 L 19,-32 L 19,-39 L 9,-39 L 9,"
-                  "-32 L 6,-30 Z", hd, BLACK, o),
-             line(7, -42, 21, -42, ORANGE if hd != ORANGE else BLACK, 1),
-             circle(17.5, -36.5, 1.1, BLACK),
-             line(17, -32, 20, -32, RED, 0.9)]
+    dark = BLACK if coat != BLACK else DGREY
+    parts = []
+    # the far forepaw, a little behind the near one
+    parts.append(path("M 12,-8 L 34,-8", "none", dark, 6 + 2 * o, 'stroke-linecap="round"'))
+    parts.append(path("M 12,-8 L 34,-8", "none", coat, 6, 'stroke-linecap="round"'))
+    parts.append(ellipse(36, -7.5, 5, 3.2, coat, dark, o))
+    # the tail, from the rump up over the haunch to its tuft
+    tail = "M -34,-8 Q -46,-12 -42,-26 Q -38,-34 -30,-30"
+    parts.append(path(tail, "none", dark, 3 + 2 * o, 'stroke-linecap="round"'))
+    parts.append(path(tail, "none", coat, 3, 'stroke-linecap="round"'))
+    parts.append(ellipse(-29, -30, 3.6, 2.8, BROWN if coat != BROWN else ORANGE, dark, o))
+    # body, haunch and hind paw
+    parts.append(path("M -36,0 Q -40,-16 -26,-20 Q -8,-22 8,-24 Q 22,-28 24,-12 L 24,0 Z", coat,
+                      dark, o))
+    parts.append(path("M -34,-2 Q -34,-16 -20,-16 Q -10,-14 -12,-2", "none", dark, o))
+    parts.append(ellipse(-8, -2.2, 6, 2.6, coat, dark, o))
+    # the near forepaw
+    parts.append(path("M 14,-3 L 38,-3", "none", dark, 6.4 + 2 * o, 'stroke-linecap="round"'))
+    parts.append(path("M 14,-3 L 38,-3", "none", coat, 6.4, 'stroke-linecap="round"'))
+    parts.append(ellipse(40, -2.6, 5.4, 3.4, coat, dark, o))
+    for tx in (38, 41):
+        parts.append(line(tx, -4.4, tx + 1.5, -1, dark, 0.8))
+    # the head: the headcloth's lappets fall on the chest, the face looks out
+    hx, hy = 16, -38
+    parts.append(path("M %s,%s L %s,%s Q %s,%s %s,%s L %s,%s L %s,%s L %s,%s L %s,%s Z" % (
+        f(hx - 12), f(hy + 22), f(hx - 10), f(hy - 2), f(hx), f(hy - 14), f(hx + 10), f(hy - 2),
+        f(hx + 12), f(hy + 22), f(hx + 6), f(hy + 20), f(hx + 6), f(hy + 6), f(hx - 6),
+        f(hy + 6)), headdress, BLACK, o))
+    for k in range(3):
+        yy = hy + 10 + k * 4
+        parts.append(line(hx - 10.8, yy, hx - 6.6, yy, stripe, 1.2))
+        parts.append(line(hx + 6.6, yy, hx + 10.8, yy, stripe, 1.2))
+    parts.append(path("M %s,%s Q %s,%s %s,%s L %s,%s Q %s,%s %s,%s Z" % (
+        f(hx - 6.4), f(hy - 3), f(hx), f(hy - 7), f(hx + 6.4), f(hy - 3), f(hx + 6), f(hy + 8),
+        f(hx), f(hy + 13), f(hx - 6), f(hy + 8)), skin, BLACK, o))
+    parts.append(line(hx - 7, hy - 3.4, hx + 7, hy - 3.4, stripe, 1.6))
+    parts.append(circle(hx - 2.6, hy + 2, 1, BLACK))
+    parts.append(circle(hx + 2.6, hy + 2, 1, BLACK))
+    parts.append(line(hx - 1.6, hy + 7.6, hx + 1.6, hy + 7.6, RED, 1))
+    parts.append(rect(hx - 1, hy + 12, 2, 5, stripe, BLACK, o * 0.6))  # the plaited beard
     return _place(parts, x, y, s, facing)
-
-
-def sphinx_front(x, y, s, coat=WHITE, headdress=BLUE, stripe=YELLOW):
-    """A sphinx sitting up and looking out of the picture; (x, y) is the ground under it and
-    s = 1 makes it about 60 high."""
-    o = 1.5 / s
-    parts = [ellipse(0, -8, 26, 9, coat, BLACK, o),
-             path("M -14,-8 Q -16,-34 -8,-40 L 8,-40 Q 16,-34 14,-8 Z", coat, BLACK, o)]
-    for lx in (-8, 8):
-        parts.append(path("M %s,-30 L %s,-2 L %s,-2 L %s,-30 Z" % (f(lx - 4), f(lx - 4.5),
-                                                                  f(lx + 4.5), f(lx + 4)),
-                          coat, BLACK, o))
-        parts.append(ellipse(lx, -1, 6, 3, coat, BLACK, o))
-    parts.append(path("M -12,-34 L -10,-54 Q 0,-62 10,-54 L 12,-34 L 6,-38 L 6,-50 L -6,-50 "
-                      "L -6,-38 Z", headdress, BLACK, o))
-    for yy in (-40, -45):
-        parts.append(line(-10.5, yy, -6, yy, stripe, 1.2))
-        parts.append(line(6, yy, 10.5, yy, stripe, 1.2))
-    parts.append(rect(-6, -51, 12, 14, ORANGE, BLACK, o))
-    parts.append(line(-6.5, -52, 6.5, -52, stripe, 1.6))
-    parts.append(circle(-2.6, -46, 0.9, BLACK))
-    parts.append(circle(2.6, -46, 0.9, BLACK))
-    parts.append(line(-1.5, -41.5, 1.5, -41.5, RED, 0.9))
-    return _place(parts, x, y, s, 1)
 
 
 def crayfish(x, y, s, colour=RED):
@@ -181,6 +253,24 @@ def wing(x, y, s, facing=1, colour=RED, tip=ORANGE):
     return _place(parts, x, y, s, facing)
 
 
+def great_wing(x, y, s, facing=1, colour=WHITE, shade=LGREY):
+    """A great feathered wing spread from the shoulder at (x, y), outwards when facing is 1:
+    a fan of long round-ended feathers, the longest reaching about 62 out and 40 up (s 1),
+    under a covert of small feathers at the shoulder."""
+    o = 1.5 / s
+    parts = []
+    # from the tip down to the shoulder, so that each feather lies over the one before
+    for angle, length in ((-40, 66), (-26, 62), (-12, 56), (2, 50), (16, 42), (30, 34)):
+        a = math.radians(angle)
+        cx, cy = math.cos(a) * length / 2, math.sin(a) * length / 2
+        parts.append(group([ellipse(0, 0, length / 2, 6.5, colour, BLACK, o),
+                            line(-length / 2 + 6, 0, length / 2 - 4, 0, shade, 1.2)],
+                           "translate(%s %s) rotate(%s)" % (f(cx + 4), f(cy), f(angle))))
+    parts.append(path("M -2,4 Q 2,-22 26,-26 Q 30,-12 22,-2 Q 12,8 -2,4 Z", colour, BLACK, o))
+    parts.append(path("M 4,-6 Q 12,-16 22,-18", "none", shade, 1.2))
+    return _place(parts, x, y, s, facing)
+
+
 def bat_wing(x, y, s, facing=1, colour=DGREY):
     o = 1.5 / s
     parts = [path("M 0,0 L 20,-30 L 46,-36 L 40,-20 L 44,-6 L 32,-8 L 30,8 L 18,2 L 10,16 Z",
@@ -205,12 +295,28 @@ def bull_head(cx, cy, r):
                     circle(cx + r * 0.32, cy - r * 0.15, r * 0.1, BLACK)])
 
 
-def lion_head(cx, cy, r):
-    return "".join([circle(cx, cy, r, BROWN, BLACK, 1), circle(cx, cy + r * 0.1, r * 0.62, ORANGE,
-                                                               BLACK, 0.8),
-                    circle(cx - r * 0.25, cy - r * 0.05, r * 0.09, BLACK),
-                    circle(cx + r * 0.25, cy - r * 0.05, r * 0.09, BLACK),
-                    ellipse(cx, cy + r * 0.3, r * 0.16, r * 0.1, BLACK)])
+def lion_head(cx, cy, r, mane=BROWN, face=ORANGE):
+    """A lion's head from the front, r the radius of its mane: a shaggy mane, round ears, a
+    broad muzzle with a dark nose and a mouth."""
+    points = []
+    for i in range(24):
+        a = math.radians(i * 15)
+        rr = r if i % 2 == 0 else r * 0.8
+        points.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return "".join([poly(points, mane, BLACK, 1),
+                    circle(cx - r * 0.45, cy - r * 0.48, r * 0.2, face, BLACK, 1),
+                    circle(cx + r * 0.45, cy - r * 0.48, r * 0.2, face, BLACK, 1),
+                    path("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+                        f(cx - r * 0.5), f(cy - r * 0.2), f(cx), f(cy - r * 0.75),
+                        f(cx + r * 0.5), f(cy - r * 0.2), f(cx + r * 0.62), f(cy + r * 0.45),
+                        f(cx), f(cy + r * 0.66), f(cx - r * 0.62), f(cy + r * 0.45),
+                        f(cx - r * 0.5), f(cy - r * 0.2)), face, BLACK, 1),
+                    ellipse(cx, cy + r * 0.3, r * 0.3, r * 0.22, YELLOW, BLACK, 1),
+                    poly([(cx - r * 0.14, cy + r * 0.16), (cx + r * 0.14, cy + r * 0.16),
+                          (cx, cy + r * 0.3)], BLACK),
+                    line(cx, cy + r * 0.3, cx, cy + r * 0.44, BLACK, 1),
+                    circle(cx - r * 0.24, cy - r * 0.08, max(1, r * 0.08), BLACK),
+                    circle(cx + r * 0.24, cy - r * 0.08, max(1, r * 0.08), BLACK)])
 
 
 def eagle_head(cx, cy, r):

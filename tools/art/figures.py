@@ -16,7 +16,8 @@ class Figure:
     def __init__(self, x, y, scale, robe=RED, sleeve=None, skin=SKIN, hair=BROWN,
                  long_hair=False, beard=None, pose="stand", cloak=None, legs=None,
                  hands=(), elbows=None, head="bare", head_colour=YELLOW, halo=None,
-                 trim=None, belt=YELLOW, face=True, back=False, folded=False):
+                 trim=None, belt=YELLOW, face=True, back=False, folded=False, gaze=(0, 0),
+                 crossed=False):
         self.x = x
         self.y = y
         self.s = scale
@@ -26,7 +27,10 @@ class Figure:
         self.hair = hair
         self.long_hair = long_hair
         self.beard = beard
-        self.pose = pose  # "stand" (long robe), "tunic" (short with legs), "seat"
+        # "stand" (long robe), "tunic" (short with legs), "seat" (from the front), "seat_turned"
+        # (seated three-quarters, knees to the right of the picture), "ride" (astride, the near
+        # leg down the mount's side: the hips sit at local y 50)
+        self.pose = pose
         self.cloak = cloak
         self.legs = legs or BROWN
         self.hands = list(hands)  # local hand points, left of picture first
@@ -41,6 +45,12 @@ class Figure:
         self.back = back
         # Forearms crossed over the chest; no hands reach out to hold anything.
         self.folded = folded
+        # Where the face looks: eyes and mouth moved this far (local units) from the front,
+        # e.g. (2.5, 1.5) for a three-quarter face looking down to the right.
+        self.gaze = gaze
+        # In a tunic, the right leg (on the picture's right) bent at the knee and crossed
+        # behind the straight one, as a dancer stands.
+        self.crossed = crossed
 
     def pt(self, lx, ly):
         """Scene position of a local point."""
@@ -59,7 +69,7 @@ class Figure:
             out.append(circle(0, 8, 13, self.halo, BLACK, o))
         cloak = []
         if self.cloak:
-            bottom = 92 if self.pose != "tunic" else 70
+            bottom = {"tunic": 70, "ride": 52}.get(self.pose, 92)
             cloak.append(path("M -9,19 L -25,%d Q 0,%d 25,%d L 9,19 Z" % (bottom, bottom + 5,
                                                                             bottom),
                               self.cloak, BLACK, o))
@@ -84,10 +94,18 @@ class Figure:
             out.append(path("M -7,9 Q -7,22 0,24 Q 7,22 7,9 Q 4,15 0,15 Q -4,15 -7,9 Z",
                             self.beard, BLACK, o))
         if self.face:
-            out.append(circle(-2.7, 8.5, 0.95, BLACK))
-            out.append(circle(2.7, 8.5, 0.95, BLACK))
+            gx, gy = self.gaze
+            out.append(circle(-2.7 + gx, 8.5 + gy, 0.95, BLACK))
+            out.append(circle(2.7 + gx * 0.8, 8.5 + gy, 0.95, BLACK))
+            if gx:
+                # the nose, on the side the face turns to
+                side = 1 if gx > 0 else -1
+                out.append(path("M %s,%s L %s,%s L %s,%s" % (
+                    f(gx * 0.9), f(9 + gy), f(gx * 0.9 + side * 1.6), f(11.4 + gy),
+                    f(gx * 0.9), f(11.8 + gy)), "none", BLACK, 0.7))
             if not self.beard:
-                out.append(line(-1.5, 12.5, 1.5, 12.5, RED, 0.9))
+                my = 12.5 + gy * 0.6
+                out.append(line(-1.5 + gx * 0.9, my, 1.5 + gx * 0.9, my, RED, 0.9))
         if self.hair and self.head not in ("hood", "helmet"):
             out.append(path("M -7.8,10 Q -8.6,0.2 0,0.8 Q 8.6,0.2 7.8,10 L 6.8,5.6 Q 0,3.2 "
                             "-6.8,5.6 Z", self.hair, BLACK, o * 0.7))
@@ -113,6 +131,15 @@ class Figure:
                 out.append(line(0, 22, 0, 95, self.trim, 1.6))
             out.append(ellipse(-7, 97, 5, 2.6, DGREY, BLACK, o))
             out.append(ellipse(7, 97, 5, 2.6, DGREY, BLACK, o))
+        elif self.pose == "tunic" and self.crossed:
+            bent = "M 5,60 L 14,78 L -5,86"
+            out.append(path(bent, "none", BLACK, 6.4 + 2 * o,
+                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(path(bent, "none", self.legs, 6.4,
+                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(ellipse(-9, 87, 4.4, 2.4, BROWN, BLACK, o))
+            out.append(path("M -7.2,60 L -0.8,60 L -1.4,94 L -7.8,94 Z", self.legs, BLACK, o))
+            out.append(ellipse(-3, 95, 5, 2.6, BROWN, BLACK, o))
         elif self.pose == "tunic":
             for lx in (-5, 5):
                 out.append(rect(lx - 3.2, 60, 6.4, 34, self.legs, BLACK, o))
@@ -120,6 +147,27 @@ class Figure:
             out.append(path("M -10,19 L 10,19 L 15,63 Q 0,67 -15,63 Z", self.robe, BLACK, o))
             if self.trim:
                 out.append(path("M -14.6,61 Q 0,65 14.6,61", "none", self.trim, 2))
+        elif self.pose == "ride":
+            # the thigh forward along the mount's back, the shin down its side
+            leg = "M 2,50 L 15,58 L 12,82"
+            out.append(path(leg, "none", BLACK, 7 + 2 * o,
+                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(path(leg, "none", self.legs, 7,
+                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(ellipse(15, 84, 5.4, 2.8, DGREY, BLACK, o))
+            out.append(path("M -10,19 L 10,19 L 13,46 Q 0,49 -13,46 Z", self.robe, BLACK, o))
+            out.append(path("M -13,45 L 13,45 L 19,55 Q 4,60 -9,55 Z", self.robe, BLACK, o))
+            if self.trim:
+                out.append(path("M -8.6,54 Q 4,58.6 18,54", "none", self.trim, 2))
+        elif self.pose == "seat_turned":
+            # the lap and knees come out to the right, the feet under the knees
+            out.append(path("M -10,19 L 10,19 L 13,46 L 30,52 Q 36,58 32,66 L 26,90 Q 8,94 -12,90 "
+                            "L -16,72 L -16,52 Z", self.robe, BLACK, o))
+            out.append(path("M -14,54 Q 8,50 30,54", "none", BLACK, o))
+            if self.trim:
+                out.append(path("M -11.6,88 Q 8,92 25.4,88", "none", self.trim, 2))
+            out.append(ellipse(6, 92, 5, 2.6, DGREY, BLACK, o))
+            out.append(ellipse(20, 91, 5, 2.6, DGREY, BLACK, o))
         else:  # seated, seen from the front
             out.append(path("M -10,19 L 10,19 L 14,48 L 21,58 L 20,76 L 17,89 Q 0,93 -17,89 "
                             "L -20,76 L -21,58 L -14,48 Z", self.robe, BLACK, o))
@@ -128,7 +176,11 @@ class Figure:
                 out.append(path("M -16.6,87 Q 0,91 16.6,87", "none", self.trim, 2))
             out.append(ellipse(-7, 91, 5, 2.6, DGREY, BLACK, o))
             out.append(ellipse(7, 91, 5, 2.6, DGREY, BLACK, o))
-        if self.belt:
+        if self.belt and self.pose == "seat_turned":
+            out.append(line(-13, 44, 13, 44, self.belt, 2))
+        elif self.belt and self.pose == "ride":
+            out.append(line(-12.5, 40, 12.5, 40, self.belt, 2))
+        elif self.belt:
             y = 42 if self.pose != "seat" else 44
             out.append(line(-12.5 if self.pose != "seat" else -13.5, y,
                             12.5 if self.pose != "seat" else 13.5, y, self.belt, 2))

@@ -4,14 +4,15 @@
 import math
 
 from animals import (angel_head, bat_wing, bird, bull, bull_head, crayfish, crown_icon, dog,
-                     eagle, eagle_head, flames, jackal_man, keys, lantern, lion, lion_head,
-                     serpent, sphinx, sphinx_front, wing, winged_head)
+                     eagle, eagle_head, flames, great_wing, jackal_man, keys, lantern, lion,
+                     LION_JAW, LION_MANE, lion_head, lion_point, serpent, sphinx, wing,
+                     winged_head)
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, coin, crescent, cup,
                     ellipse, f, flower, pool, ground, group, infinity, leaf, lightning, line,
                     mountains, path, pillar, poly, rect, rose, star, star_points, sun, sword,
-                    tower, tree, water)
+                    tower, tree, trumpet, water)
 
 W = 164
 H = 262
@@ -208,7 +209,7 @@ def chariot(d):
     out.append(castle(6, 150, 50, 50, LGREY))
     out.append(castle(112, 150, 46, 44, LGREY))
     out.append(rect(0, 150, W, 10, LGREY, BLACK, 0.6))
-    out.append(ground(d, 160, W, H, GREEN, DGREY))
+    out.append(ground(d, 160, W, H, LGREEN, GREEN))
     out.append(water(d, 160, W, 175, CYAN, BLUE, LCYAN, 1))
     # canopy of stars on four posts
     out.append(rect(30, 24, 104, 16, BLUE, BLACK, 1))
@@ -233,8 +234,9 @@ def chariot(d):
     for x in (26, 138):
         out.append(circle(x, 190, 13, BROWN, BLACK, 1.4))
         out.append(circle(x, 190, 4, YELLOW, BLACK, 1))
-    out.append(sphinx_front(48, 256, 0.95, DGREY, BLACK, WHITE))
-    out.append(sphinx_front(116, 256, 0.95, WHITE, BLUE, YELLOW))
+    # the two sphinxes lie before the car, the dark one and the light one
+    out.append(sphinx(40, 252, 0.9, -1, DGREY, BLACK, WHITE))
+    out.append(sphinx(124, 252, 0.9, 1, WHITE, BLUE, YELLOW))
     return out
 
 
@@ -242,16 +244,24 @@ def strength(d):
     out = [rect(0, 0, W, H, d.vgrad([(0, YELLOW), (1, WHITE)]))]
     out.append(mountains(150, W, BLUE, ((0.62, 50),), WHITE))
     out.append(ground(d, 146, W, H, LGREEN, GREEN))
-    out.append(infinity(50, 22, 24, BLUE))
-    out.append(lion(128, 170, 1.1, -1))
-    fig = Figure(50, 40, 1.32, robe=WHITE, sleeve=WHITE, hair=YELLOW, long_hair=True,
-                 head="wreath", head_colour=RED, hands=[(20, 74), (27, 84)],
-                 elbows=[(12, 52), (20, 58)], belt=RED)
-    out.append(fig.render())
+    out.append(infinity(44, 22, 24, BLUE))
+    # she closes the lion's jaws: one hand on its muzzle, the other on its mane
+    lx, ly, ls = 104, 172, 0.96
+    jaw = lion_point(lx, ly, ls, -1, LION_JAW)
+    mane = lion_point(lx, ly, ls, -1, LION_MANE)
+    fig = Figure(38, 68, 1.3, robe=WHITE, sleeve=WHITE, hair=YELLOW, long_hair=True,
+                 head="wreath", head_colour=RED, belt=RED,
+                 hands=[((jaw[0] - 38) / 1.3, (jaw[1] - 68) / 1.3),
+                        ((mane[0] - 38) / 1.3, (mane[1] - 68) / 1.3)],
+                 elbows=[(4, 42), (22, 34)])
+    out.append(fig.body())
+    out.append(lion(lx, ly, ls, -1))
+    out.append(fig.hands_layer())
     for i in range(5):
-        out.append(flower(41 + i * 4.5, 44 - abs(i - 2) * 1.5, 2.6, RED, YELLOW, 5))
+        wx, wy = fig.pt(-6 + i * 3, 4.6 - abs(i - 2) * 1.2)
+        out.append(circle(wx, wy, 1.6, RED))
     for x in range(10, W, 24):
-        out.append(flower(x, 246, 4, RED, YELLOW, 5))
+        out.append(flower(x, 246, 5, RED, YELLOW, 5))
     return out
 
 
@@ -270,24 +280,34 @@ def hermit(d):
     lx, ly = fig.hand(0)
     sx, sy = fig.hand(1)
     staff = line(sx, sy - 40, sx, 208, BLACK, 5.4) + line(sx, sy - 40, sx, 208, BROWN, 3.6)
-    glow = circle(lx, ly + 22, 22, d.rgrad([(0, YELLOW), (0.5, YELLOW), (1, BLUE)]),
-                  extra='opacity="0.55"')
-    out.append(glow)
+    # the lantern's light, rays into the night
+    for i in range(12):
+        a = math.radians(i * 30 + 15)
+        reach = 22 if i % 2 else 17
+        out.append(line(lx + 12 * math.cos(a), ly + 20 + 12 * math.sin(a),
+                        lx + reach * math.cos(a), ly + 20 + reach * math.sin(a), YELLOW, 1))
     out.append(fig.render(staff))
     out.append(lantern(lx, ly + 20, 11))
     out.append(star(lx, ly + 20, 5, fill=WHITE, n=6, r_in=2.6))
     return out
 
 
-def wheel(d):
-    out = [rect(0, 0, W, H, d.vgrad([(0, LBLUE), (1, LCYAN)]))]
-    # the four creatures on their clouds: the winged child, the eagle, the bull, the lion
+def four_creatures():
+    """The four creatures in the corners, each on its cloud: the winged child, the eagle, the
+    bull and the lion, whole heads large enough to be told apart at card size."""
+    out = []
     for x, y in ((24, 30), (140, 30), (24, 238), (140, 238)):
         out.append(cloud(x, y, 56, WHITE, LGREY))
     out.append(winged_head(24, 24, 1.2))
     out.append(eagle(140, 24, 1.25))
     out.append(bull(24, 232, 1.15))
-    out.append(lion_head(140, 232, 13))
+    out.append(lion_head(140, 232, 15))
+    return "".join(out)
+
+
+def wheel(d):
+    out = [rect(0, 0, W, H, d.vgrad([(0, LBLUE), (1, LCYAN)]))]
+    out.append(four_creatures())
     cx, cy, r = 82, 146, 50
     out.append(circle(cx, cy, r, ORANGE, BLACK, 1.4))
     out.append(circle(cx, cy, r - 12, LCYAN, BLACK, 1.2))
@@ -307,8 +327,8 @@ def wheel(d):
     # sphinx with her sword on top
     out.append(serpent([(48, 110), (10, 100), (20, 132), (28, 162), (16, 186)], GREEN, 5, 2.0))
     out.append(group([jackal_man(0, 0, 0.9, -1)], "translate(146 208) rotate(10)"))
-    out.append(sword(102, 28, 42, angle=0))
-    out.append(sphinx(78, 98, 1.05, 1, YELLOW, BLUE))
+    out.append(sword(112, 40, 50, angle=0))
+    out.append(sphinx(72, 97, 0.95, 1, YELLOW, BLUE))
     return out
 
 
@@ -347,31 +367,36 @@ def justice(d):
 def hanged_man(d):
     out = [rect(0, 0, W, H, d.vgrad([(0, LCYAN), (1, WHITE)]))]
     out.append(ground(d, 236, W, H, GREEN))
-    # one living tree, trunk and crossbeam, in leaf; no gallows
-    out.append(path("M 70,244 Q 72,200 72,40 L 92,40 Q 92,200 94,244 Q 104,250 112,252 L 52,252 "
+    # one living tree, trunk and crossbeam, in leaf; no gallows. The trunk stands behind him:
+    # wider than his leg, narrower than his body
+    out.append(path("M 70,244 Q 72,200 72,40 L 93,40 Q 93,200 95,244 Q 105,250 113,252 L 52,252 "
                     "Q 60,250 70,244 Z", BROWN, BLACK, 1))
     out.append(path("M 16,22 Q 50,14 82,20 Q 114,14 148,22 L 146,38 Q 114,32 82,38 Q 50,32 18,38 "
                     "Z", BROWN, BLACK, 1))
-    out.append(line(76, 60, 76, 236, ORANGE, 1.6))
+    out.append(line(75, 60, 75, 236, ORANGE, 1.6))
     out.append(path("M 24,24 Q 50,18 80,24", "none", ORANGE, 1.4))
-    for x, y in ((74, 210), (90, 120), (40, 30), (120, 28)):
+    for x, y in ((88, 210), (40, 30), (120, 28)):
         out.append(circle(x, y, 1.6, BLACK))
     for x, y, dx, dy in ((14, 26, -10, -10), (12, 34, -12, 2), (20, 18, -4, -12),
                          (150, 26, 10, -10), (152, 34, 12, 2), (144, 18, 4, -12), (60, 18, -4, -12),
                          (104, 18, 4, -12), (92, 150, 12, -6), (72, 190, -12, -6),
                          (92, 222, 12, -4)):
         out.append(leaf(x, y, x + dx, y + dy, 3))
-    # he hangs by one ankle, the other leg tucked behind the straight one, hands behind his back
+    # he hangs by one ankle, the other leg tucked behind the straight one, hands behind his back;
+    # pale hose against the dark wood
     round_ends = 'stroke-linecap="round" stroke-linejoin="round"'
 
     def limb(d_, colour, width):
         return path(d_, "none", BLACK, width + 2, round_ends) + path(d_, "none", colour, width,
                                                                       round_ends)
 
-    out.append(line(82, 36, 82, 46, BLACK, 2))
-    out.append(limb("M 84,98 L 106,74 L 86,60", RED, 8))
-    out.append(rect(78, 44, 9, 60, RED, BLACK, 1))
+    out.append(limb("M 84,98 L 106,74 L 86,60", WHITE, 8))
+    out.append(rect(78, 44, 9, 60, WHITE, BLACK, 1))
     out.append(ellipse(82.5, 44, 6, 4, DGREY, BLACK, 1))
+    # the rope, from the crossbeam down to a turn round the ankle
+    out.append(line(82.5, 34, 82.5, 48, BLACK, 6, "butt"))
+    out.append(line(82.5, 34, 82.5, 48, YELLOW, 4, "butt"))
+    out.append(rect(77, 47, 11, 4, YELLOW, BLACK, 1))
     out.append(limb("M 70,154 L 56,128 L 80,118", LBLUE, 7.4))
     out.append(limb("M 94,154 L 108,128 L 84,118", LBLUE, 7.4))
     out.append(path("M 70,100 L 96,100 L 98,158 Q 82,162 66,158 Z", LBLUE, BLACK, 1))
@@ -388,9 +413,11 @@ def hanged_man(d):
 
 
 def death(d):
-    out = [rect(0, 0, W, H, d.vgrad([(0, BLACK), (0.3, BLUE), (0.56, RED), (0.64, ORANGE)]))]
-    # a sun rises between two towers beyond the river
-    out.append(sun(118, 166, 20, 20, ray_len=14))
+    # a night sky over one warm band of dawn at the horizon, where the sun rises between two
+    # towers beyond the river
+    out = [rect(0, 0, W, H, d.vgrad([(0, BLACK), (0.52, BLUE)]))]
+    out.append(rect(0, 138, W, 28, ORANGE))
+    out.append(sun(118, 166, 20, 20, ray_len=14, ray_fill=YELLOW))
     out.append(tower(92, 168, 14, 46, LGREY))
     out.append(tower(136, 168, 14, 40, LGREY))
     out.append(water(d, 166, W, 200, LBLUE, BLUE, LCYAN, 2))
@@ -540,7 +567,7 @@ def moon(d):
     out.append(mountains(150, W, DGREY, ((0.5, 30),), LGREY))
     out.append(tower(6, 168, 22, 72, LGREY))
     out.append(tower(136, 168, 22, 72, LGREY))
-    out.append(ground(d, 160, W, H, GREEN, DGREY))
+    out.append(ground(d, 160, W, H, GREEN, BLACK))
     out.append(path("M 82,150 Q 60,180 84,200 Q 108,222 80,236", "none", ORANGE, 6))
     out.append(dog(36, 200, 0.95, 1, WHITE, None, True))
     out.append(dog(128, 200, 0.95, -1, DGREY, None, True))
@@ -579,21 +606,30 @@ def judgement(d):
     out = [rect(0, 0, W, H, d.vgrad([(0, LBLUE), (1, LCYAN)]))]
     out.append(mountains(210, W, WHITE, ((0.1, 40), (0.9, 50)), None))
     out.append(water(d, 206, W, H, LBLUE, BLUE, LCYAN, 3))
-    out.append(cloud(82, 70, 150, WHITE, LGREY))
-    out.append(wing(74, 42, 1.0, -1, RED))
-    out.append(wing(90, 42, 1.0, 1, RED))
-    out.append(circle(82, 30, 12, SKIN, BLACK, 1))
-    out.append(path("M 70,30 Q 70,16 82,16 Q 94,16 94,30 L 92,24 Q 82,20 72,24 Z", YELLOW, BLACK,
-                    0.8))
-    out.append(circle(78, 30, 1.2, BLACK))
-    out.append(circle(86, 30, 1.2, BLACK))
-    out.append(path("M 70,42 L 94,42 L 100,70 L 64,70 Z", LBLUE, BLACK, 1))
-    # the trumpet and its banner
-    out.append(path("M 88,46 L 128,94 L 134,88 L 92,42 Z", YELLOW, BLACK, 1))
-    out.append(path("M 124,92 Q 144,96 140,112 Q 132,100 120,98 Z", YELLOW, BLACK, 1))
-    out.append(rect(102, 64, 22, 16, WHITE, BLACK, 1))
-    out.append(rect(111, 65, 4, 14, RED))
-    out.append(rect(103, 70, 20, 4, RED))
+    # the angel leans out of the clouds on great white wings and blows a long trumpet, held
+    # in both hands, its banner hanging from the tube
+    angel = Figure(58, 22, 1.05, robe=LBLUE, sleeve=LBLUE, hair=YELLOW, belt=None,
+                   hands=[(19, 22), (35, 33)], elbows=[(4, 33), (22, 38)])
+    sx, sy = angel.pt(0, 23)
+    out.append(great_wing(sx - 8, sy + 2, 0.86, -1, WHITE, LGREY))
+    out.append(great_wing(sx + 8, sy + 2, 0.86, 1, WHITE, LGREY))
+    (mx, my), (bx, by) = angel.pt(4, 12), (142, 86)
+
+    def along(t):
+        return (mx + (bx - mx) * t, my + (by - my) * t)
+
+    (p1x, p1y), (p2x, p2y) = along(0.5), along(0.74)
+    drop = 22
+    banner = [path("M %s,%s L %s,%s L %s,%s L %s,%s Z" % (
+        f(p1x), f(p1y + 2), f(p2x), f(p2y + 2), f(p2x), f(p2y + 2 + drop), f(p1x),
+        f(p1y + 2 + drop)), WHITE, BLACK, 1)]
+    cx_, cy_ = (p1x + p2x) / 2, (p1y + p2y) / 2 + 2
+    banner.append(line(cx_, cy_ + 1, cx_, cy_ + drop - 1, RED, 4, "butt"))
+    banner.append(line(p1x + 1, p1y + 2 + drop * 0.5, p2x - 1, p2y + 2 + drop * 0.5, RED, 4,
+                       "butt"))
+    horn = "".join(banner) + trumpet(mx, my, bx, by, 2.6, 5.4, 13)
+    out.append(angel.render(horn))
+    out.append(cloud(74, 120, 120, WHITE, LGREY))
     # the risen, arms raised, from their boxes
     for x, y, s in ((30, 168, 0.6), (82, 178, 0.66), (134, 168, 0.6)):
         out.append(rect(x - 20, y + 40, 40, 16, BROWN, BLACK, 1))
@@ -620,9 +656,10 @@ def world(d):
     for y in (cy - ry, cy + ry):
         out.append(path("M %s,%s l -10,-6 l 0,12 z M %s,%s l 10,-6 l 0,12 z" % (
             f(cx), f(y), f(cx), f(y)), RED, BLACK, 1))
+    # the dancer, one leg crossed behind the other
     fig = Figure(82, 64, 1.1, robe=SKIN, sleeve=SKIN, hair=YELLOW, long_hair=True,
                  pose="tunic", legs=SKIN, hands=[(-28, 12), (26, 44)],
-                 elbows=[(-20, 26), (20, 36)], belt=None)
+                 elbows=[(-20, 26), (20, 36)], belt=None, crossed=True)
     lx, ly = fig.hand(0)
     rx_, ry_ = fig.hand(1)
     wands = line(lx, ly - 14, lx, ly + 14, BLACK, 3.6) + line(lx, ly - 14, lx, ly + 14, WHITE,
@@ -631,10 +668,7 @@ def world(d):
     out.append(fig.render(wands))
     out.append(path("M 70,90 Q 94,110 86,140 Q 100,160 96,176 L 90,176 Q 90,150 76,140 Q 86,112"
                     " 66,96 Z", LBLUE, BLACK, 1))
-    out.append(angel_head(18, 20, 13))
-    out.append(eagle_head(146, 20, 13))
-    out.append(bull_head(18, 240, 11))
-    out.append(lion_head(146, 240, 13))
+    out.append(four_creatures())
     return out
 
 

@@ -3,11 +3,12 @@
 
 import math
 
-from animals import bird, fish
+from animals import bird, cat, fish, lion_head
 from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, cup, ellipse, f,
-                    flower, grass_tufts, ground, group, hills, leaf, line, path, poly, rect, water)
+                    flower, grass_tufts, ground, group, hills, leaf, lidded_cup, line, path, poly,
+                    rect, water)
 
 W = 164
 H = 262
@@ -30,6 +31,15 @@ def seaside(d, horizon=170):
     out.append(cloud(134, 50, 34))
     out.append(water(d, horizon, W, H, CYAN, BLUE, LCYAN, 5))
     return out
+
+
+def beach(d, y):
+    """Sand from a wavy shore line at about y down to the bottom of the panel, paler at the
+    water's edge, with a line of foam."""
+    shore = "M 0,%s Q 40,%s 82,%s Q 124,%s 164,%s" % (f(y + 4), f(y - 6), f(y), f(y + 6),
+                                                      f(y - 2))
+    return "".join([path(shore + " L 164,262 L 0,262 Z", d.vgrad([(0, YELLOW), (1, ORANGE)])),
+                    path(shore, "none", WHITE, 2)])
 
 
 def meadow(d, horizon=176, sky_top=LBLUE, sky_bottom=LCYAN):
@@ -61,7 +71,12 @@ def fist(cx, cy, r=6):
 
 def court(d, suit, rank):
     batons = suit == "batons"
-    out = desert(d) if batons else seaside(d)
+    if batons:
+        out = desert(d)
+    elif rank == "page":
+        out = seaside(d, 150) + [beach(d, 206)]
+    else:
+        out = seaside(d)
     emblem_colour = None
     if rank == "king":
         robe, cloak = (RED, YELLOW) if batons else (BLUE, CYAN)
@@ -70,24 +85,39 @@ def court(d, suit, rank):
         fig = Figure(82, 56, 1.6, robe=robe, sleeve=robe, pose="seat", hair=BROWN if batons else
                      LGREY, beard=BROWN if batons else LGREY, head="crown", cloak=cloak,
                      hands=[(-18, 36), (18, 44)], elbows=[(-20, 30), (20, 36)], trim=YELLOW)
+    elif rank == "queen" and not batons:
+        # three-quarters on a throne by the sea, gazing at the covered cup she holds in both
+        # hands
+        out.append(throne(70, 52, 76, 158, LGREY, BLUE))
+        fig = Figure(74, 58, 1.6, robe=WHITE, sleeve=WHITE, pose="seat_turned", hair=YELLOW,
+                     long_hair=True, head="crown", cloak=LBLUE, gaze=(2.4, 1.6),
+                     hands=[(14, 38), (34, 38)], elbows=[(2, 44), (26, 48)], trim=LBLUE,
+                     belt=BLUE)
     elif rank == "queen":
-        robe, cloak = (YELLOW, RED) if batons else (WHITE, LBLUE)
-        out.append(throne(82, 50, 80, 160, LGREY if batons else WHITE, RED if batons else BLUE))
-        fig = Figure(82, 58, 1.6, robe=robe, sleeve=robe, pose="seat", hair=BROWN if batons else
-                     YELLOW, long_hair=True, head="crown", cloak=cloak,
-                     hands=[(-18, 36), (18, 44)], elbows=[(-20, 30), (20, 36)],
-                     trim=RED if batons else LBLUE, belt=RED if batons else BLUE)
+        # on a throne with lions' heads, her face turned to the sunflower she holds up, a black
+        # cat at her feet
+        out.append(throne(82, 50, 80, 160, LGREY, RED))
+        for tx in (39.5, 124.5):
+            out.append(lion_head(tx, 146, 9))
+        fig = Figure(82, 58, 1.6, robe=YELLOW, sleeve=YELLOW, pose="seat", hair=BROWN,
+                     long_hair=True, head="crown", cloak=RED, gaze=(2, 0.6),
+                     hands=[(-18, 40), (19, 30)], elbows=[(-21, 34), (22, 40)], trim=RED,
+                     belt=RED)
     elif rank == "knight":
+        # astride: a short tunic, one leg down the horse's side, its barrel and legs in view
         bx, by = horse_back(78, 184, 1.0, 1, batons)
-        fig = Figure(bx, by - 56, 0.95, robe=YELLOW if batons else RED, sleeve=LGREY, pose="seat",
-                     hair=BROWN, head="helmet", head_colour=LGREY, hands=[(-26, 4), (22, 40)],
-                     elbows=[(-22, 20), (18, 34)], trim=RED if batons else YELLOW, belt=BROWN)
-    else:  # page
-        fig = Figure(82, 46, 1.6, robe=YELLOW if batons else LBLUE, sleeve=WHITE if batons else
-                     LBLUE, pose="tunic", hair=BROWN if batons else YELLOW, head="cap",
-                     head_colour=RED if batons else BLUE, legs=RED if batons else WHITE,
-                     hands=[(-18, 40), (18, 34)], elbows=[(-18, 36), (18, 30)],
-                     trim=RED if batons else WHITE, belt=BROWN)
+        fig = Figure(bx - 2, by - 50 * 0.95, 0.95, robe=YELLOW if batons else RED, sleeve=LGREY,
+                     pose="ride", hair=BROWN, head="helmet", head_colour=LGREY,
+                     legs=LGREY if batons else DGREY, hands=[(-26, 4), (22, 36)],
+                     elbows=[(-22, 20), (18, 32)], trim=RED if batons else YELLOW, belt=BROWN)
+    elif batons:  # page
+        fig = Figure(82, 46, 1.6, robe=YELLOW, sleeve=WHITE, pose="tunic", hair=BROWN,
+                     head="cap", head_colour=RED, legs=RED, hands=[(-18, 40), (18, 34)],
+                     elbows=[(-18, 36), (18, 30)], trim=RED, belt=BROWN)
+    else:  # the page of cups stands on the beach, the sea behind him
+        fig = Figure(82, 86, 1.5, robe=RED, sleeve=RED, pose="tunic", hair=YELLOW, head="cap",
+                     head_colour=BLUE, legs=WHITE, hands=[(-18, 36), (18, 34)],
+                     elbows=[(-18, 32), (18, 30)], trim=YELLOW, belt=BROWN)
 
     if rank == "knight":
         out.append(horse(78, 184, 1.0, BROWN if batons else WHITE, BLACK if batons else LGREY, 1,
@@ -109,8 +139,11 @@ def court(d, suit, rank):
             held += fish(hand[0] + 4, hand[1] - 36, 0.6, 1, LGREY, ORANGE)
         elif rank == "knight":
             held = cup(hand[0] + 6, hand[1] + 4, 22)
+        elif rank == "queen":
+            (ax, ay), (bx, by) = fig.hand(0), fig.hand(1)
+            held = lidded_cup((ax + bx) / 2, ay + 20, 56)
         else:
-            held = cup(hand[0] + 2, hand[1] + 6, 30 if rank == "king" else 32)
+            held = cup(hand[0] + 2, hand[1] + 6, 30)
     out.append(fig.render(held))
 
     if rank in ("king", "queen"):
@@ -118,10 +151,11 @@ def court(d, suit, rank):
         if batons and rank == "queen":
             out.append(line(other[0], other[1], other[0] + 2, other[1] - 26, GREEN, 2))
             out.append(flower(other[0] + 2, other[1] - 30, 10, YELLOW, BROWN, 10))
+            out.append(cat(118, 246, 1.1, -1))
         elif batons:
             out.append(circle(other[0], other[1] + 6, 7, ORANGE, BLACK, 1))  # a little lion
             out.append(circle(other[0], other[1] + 6, 4, YELLOW))
-        else:
+        elif rank == "king":
             out.append(line(other[0], other[1] - 6, other[0], other[1] + 26, BLACK, 3.6))
             out.append(line(other[0], other[1] - 6, other[0], other[1] + 26, YELLOW, 2))
         if not batons and rank == "king":
@@ -129,11 +163,8 @@ def court(d, suit, rank):
             out.append(path("M 130,206 q 10,-14 20,0 z", DGREY, BLACK, 1))
             out.append(line(140, 206, 140, 184, BROWN, 1.4))
             out.append(poly([(141, 186), (152, 198), (141, 198)], WHITE, BLACK, 0.8))
-    if rank == "page":
-        if batons:
-            out.append(grass_tufts(246, W, BROWN, 15, 3))
-        else:
-            out.append(rect(0, 234, W, 28, d.vgrad([(0, ORANGE), (1, BROWN)])))
+    if rank == "page" and batons:
+        out.append(grass_tufts(246, W, BROWN, 15, 3))
     return out
 
 
@@ -464,7 +495,7 @@ def _court(suit, rank):
 MINORS = {
     23: ("K", "KING OF BATONS", _court("batons", "king")),
     24: ("Q", "QUEEN OF BATONS", _court("batons", "queen")),
-    25: ("KN", "KNIGHT OF BATONS", _court("batons", "knight")),
+    25: ("KN", "BATONS KNIGHT", _court("batons", "knight")),
     26: ("P", "PAGE OF BATONS", _court("batons", "page")),
     27: ("A", "ACE OF BATONS", ace_batons),
     28: ("2", "TWO OF BATONS", two_batons),

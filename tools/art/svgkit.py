@@ -3,10 +3,15 @@
 
 Everything is plain SVG text. The colours are the program's own 16 (at 0..255),
 so flat areas come through the colour mapping untouched and only gradients are
-dithered.
+dithered. Edges are drawn crisp and strokes are whole pixels wide: an
+anti-aliased edge is a run of in-between colours, which the dithering turns into
+speckle and dotted outlines.
 """
 
 import math
+import os
+import re
+import xml.etree.ElementTree as ET
 
 BLACK = "#000000"
 BLUE = "#0000aa"
@@ -25,6 +30,40 @@ WHITE = "#ffffff"
 
 SKIN = ORANGE
 FONT = "DejaVu Sans Condensed"
+
+COLOUR_NAMES = {BLACK: "black", BLUE: "blue", RED: "red", ORANGE: "orange", GREEN: "green",
+                LGREEN: "lgreen", BROWN: "brown", YELLOW: "yellow", DGREY: "dgrey",
+                LBLUE: "lblue", CYAN: "cyan", LCYAN: "lcyan", LGREY: "lgrey", WHITE: "white"}
+
+SVG_NS = "http://www.w3.org/2000/svg"
+
+
+def _read_neighbours():
+    here = os.path.dirname(os.path.abspath(__file__))
+    pairs = set()
+    with open(os.path.join(here, "..", "..", "data", "art", "neighbours.txt"),
+              encoding="utf-8") as listing:
+        for row in listing:
+            words = row.split("#", 1)[0].split()
+            if words:
+                pairs.add(frozenset(words))
+    return pairs
+
+
+# The pairs of colours a gradient may run between (data/art/neighbours.txt).
+NEIGHBOURS = _read_neighbours()
+
+
+def check_gradient(stops):
+    """Refuses a gradient whose consecutive stops are not neighbouring colours."""
+    colours = [c for _, c in stops]
+    for a, b in zip(colours, colours[1:]):
+        if a == b:
+            continue
+        pair = frozenset((COLOUR_NAMES.get(a, a), COLOUR_NAMES.get(b, b)))
+        if pair not in NEIGHBOURS:
+            raise ValueError("a gradient from %s to %s dithers into speckle; "
+                             "data/art/neighbours.txt lists the pairs that blend" % (a, b))
 
 
 def f(v):
@@ -57,6 +96,7 @@ class Doc:
 
     def vgrad(self, stops, x1=0, y1=0, x2=0, y2=1):
         """A linear gradient (top to bottom unless told); returns its fill."""
+        check_gradient(stops)
         gid = self.new_id("g")
         s = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s'
@@ -64,6 +104,7 @@ class Doc:
         return "url(#%s)" % gid
 
     def rgrad(self, stops, cx=0.5, cy=0.5, r=0.5):
+        check_gradient(stops)
         gid = self.new_id("r")
         s = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
         self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
@@ -77,10 +118,53 @@ class Doc:
         return "url(#%s)" % cid
 
     def text(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
-                'viewBox="0 0 %d %d">\n<defs>\n%s\n</defs>\n%s\n</svg>\n'
-                % (self.width, self.height, self.width, self.height,
-                   "\n".join(self.defs), "\n".join(self.body)))
+        svg = ('<svg xmlns="%s" width="%d" height="%d" viewBox="0 0 %d %d" '
+               'shape-rendering="crispEdges" text-rendering="optimizeSpeed">\n<defs>\n%s\n'
+               '</defs>\n%s\n</svg>\n'
+               % (SVG_NS, self.width, self.height, self.width, self.height,
+                  "\n".join(self.defs), "\n".join(self.body)))
+        return whole_pixel_strokes(svg)
+
+
+# ---------------------------------------------------------------- whole-pixel strokes
+
+def _transform_scale(transform):
+    """How much a transform attribute enlarges lengths (the root of its area factor)."""
+    scale = 1.0
+    for name, args in re.findall(r"(\w+)\s*\(([^)]*)\)", transform or ""):
+        values = [float(v) for v in re.split(r"[\s,]+", args.strip()) if v]
+        if name == "scale":
+            sx = values[0]
+            sy = values[1] if len(values) > 1 else sx
+            scale *= math.sqrt(abs(sx * sy))
+        elif name == "matrix":
+            scale *= math.sqrt(abs(values[0] * values[3] - values[1] * values[2]))
+    return scale
+
+
+def whole_pixel_strokes(svg):
+    """The SVG with every stroke as wide as a whole number of pixels (at least one), in the
+    scale of the groups around it. Crisp edges draw a stroke of 1.4 pixels 1 or 2 pixels wide
+    by turns, and one under a pixel as dots."""
+    ET.register_namespace("", SVG_NS)
+    root = ET.fromstring(svg)
+
+    def walk(element, scale):
+        scale *= _transform_scale(element.get("transform"))
+        stroke = element.get("stroke")
+        if stroke not in (None, "none"):
+            width = float(element.get("stroke-width", "1"))
+            # halves round down: an outline asked for as 1.5 pixels is one pixel, which
+            # leaves a small beast more of its own colour
+            pixels = max(1, math.ceil(width * scale - 0.5))
+            # rounded up, so that the width never comes out a hair under the whole pixels
+            local = math.ceil(pixels / scale * 1000) / 1000
+            element.set("stroke-width", ("%.3f" % local).rstrip("0").rstrip("."))
+        for child in element:
+            walk(child, scale)
+
+    walk(root, 1.0)
+    return ET.tostring(root, encoding="unicode") + "\n"
 
 
 # ---------------------------------------------------------------- primitives
@@ -287,12 +371,15 @@ def grass_tufts(y, w, colour=GREEN, step=13, seed=0):
 
 
 def flower(cx, cy, r, petal=WHITE, centre=YELLOW, n=6):
+    # A small flower goes without outlines: a pixel of black round each petal
+    # would leave nothing of its colour.
+    edge = (BLACK, 0.6) if r >= 5 else (None, None)
     out = []
     for i in range(n):
         a = math.radians(i * 360.0 / n)
         out.append(ellipse(cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a),
-                           r * 0.45, r * 0.45, petal, BLACK, 0.6))
-    out.append(circle(cx, cy, r * 0.35, centre, BLACK, 0.6))
+                           r * 0.45, r * 0.45, petal, *edge))
+    out.append(circle(cx, cy, r * 0.35, centre, *edge))
     return "".join(out)
 
 
@@ -404,6 +491,55 @@ def cup(cx, base, h, gold=YELLOW, shade=ORANGE, gem=RED, water=False):
     return "".join(out)
 
 
+def lidded_cup(cx, base, h, gold=YELLOW, shade=ORANGE, gem=RED):
+    """An ornate covered cup standing on (cx, base), h high with its lid: a domed lid with a
+    cross on top, a deep bowl with a band of gems, two curled handles, a knop on the stem and
+    a broad foot."""
+    w = h * 0.42
+    lid_top = base - h * 0.86
+    rim = base - h * 0.7
+    bowl_bottom = base - h * 0.38
+    out = []
+    for side in (-1, 1):
+        out.append(path("M %s,%s Q %s,%s %s,%s" % (
+            f(cx + side * w * 0.46), f(rim + h * 0.05), f(cx + side * w * 1.05), f(rim + h * 0.06),
+            f(cx + side * w * 0.4), f(bowl_bottom - h * 0.04)), "none", BLACK, max(3, h * 0.07)))
+        out.append(path("M %s,%s Q %s,%s %s,%s" % (
+            f(cx + side * w * 0.46), f(rim + h * 0.05), f(cx + side * w * 1.05), f(rim + h * 0.06),
+            f(cx + side * w * 0.4), f(bowl_bottom - h * 0.04)), "none", gold, max(1, h * 0.04)))
+    out.append(path("M %s,%s L %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+        f(cx - w / 2), f(rim), f(cx + w / 2), f(rim), f(cx + w / 2), f(bowl_bottom), f(cx),
+        f(bowl_bottom), f(cx - w / 2), f(bowl_bottom), f(cx - w / 2), f(rim)), gold, BLACK, 1))
+    out.append(line(cx - w * 0.44, rim + h * 0.09, cx + w * 0.44, rim + h * 0.09, shade,
+                    max(1, h * 0.05)))
+    for k in (-1, 0, 1):
+        out.append(circle(cx + k * w * 0.27, rim + h * 0.09, max(1, h * 0.028),
+                          gem if k == 0 else LCYAN))
+    out.append(path("M %s,%s Q %s,%s %s,%s" % (f(cx - w * 0.3), f(rim + h * 0.15),
+                                              f(cx - w * 0.28), f(bowl_bottom - h * 0.06),
+                                              f(cx - w * 0.05), f(bowl_bottom - h * 0.02)),
+                    "none", WHITE, 1))
+    # the lid, its finial and cross
+    out.append(path("M %s,%s Q %s,%s %s,%s Z" % (f(cx - w * 0.55), f(rim), f(cx),
+                                                f(lid_top - h * 0.08), f(cx + w * 0.55), f(rim)),
+                    gold, BLACK, 1))
+    out.append(line(cx - w * 0.55, rim, cx + w * 0.55, rim, shade, max(1, h * 0.03)))
+    out.append(line(cx, lid_top - h * 0.02, cx, lid_top - h * 0.13, BLACK, 3))
+    out.append(line(cx - h * 0.04, lid_top - h * 0.09, cx + h * 0.04, lid_top - h * 0.09, BLACK,
+                    3))
+    out.append(line(cx, lid_top - h * 0.02, cx, lid_top - h * 0.13, gold, 1))
+    out.append(line(cx - h * 0.04, lid_top - h * 0.09, cx + h * 0.04, lid_top - h * 0.09, gold,
+                    1))
+    # stem, knop and foot
+    out.append(rect(cx - w * 0.09, bowl_bottom, w * 0.18, h * 0.26, shade, BLACK, 1))
+    out.append(ellipse(cx, bowl_bottom + h * 0.12, w * 0.2, h * 0.05, gold, BLACK, 1))
+    out.append(path("M %s,%s L %s,%s L %s,%s Q %s,%s %s,%s Z" % (
+        f(cx - w * 0.12), f(base - h * 0.12), f(cx + w * 0.12), f(base - h * 0.12),
+        f(cx + w * 0.5), f(base), f(cx), f(base + h * 0.03), f(cx - w * 0.5), f(base)),
+        gold, BLACK, 1))
+    return "".join(out)
+
+
 def sword(x, y_top, length, fill=LGREY, hilt=YELLOW, angle=0):
     w = max(3, length * 0.07)
     blade = [(x - w / 2, y_top + length * 0.78), (x - w / 2, y_top + w), (x, y_top),
@@ -432,3 +568,30 @@ def infinity(cx, cy, w, colour=YELLOW):
             f(cx), f(cy), f(cx - r * 0.6), f(cy - r * 1.3), f(cx - r * 2.2), f(cy - r * 1.1),
             f(cx - r * 2), f(cy), f(cx - r * 1.8), f(cy + r * 1.1), f(cx - r * 0.6),
             f(cy + r * 1.3), f(cx), f(cy)), "none", colour, max(1.5, w * 0.08))
+
+
+def trumpet(x1, y1, x2, y2, mouth=2.4, flare=5.0, bell=10.0, brass=YELLOW, shade=ORANGE):
+    """A straight herald's trumpet from the mouthpiece at (x1, y1) to the bell at (x2, y2):
+    a tube that widens from `mouth` to `flare` across, then a round bell `bell` across,
+    seen a little from the side so that its opening shows."""
+    dx, dy = x2 - x1, y2 - y1
+    length = math.hypot(dx, dy) or 1
+    ux, uy = dx / length, dy / length
+    nx, ny = -uy, ux
+    neck = 0.78  # where the tube opens into the bell
+    bx, by = x1 + dx * neck, y1 + dy * neck
+
+    def side(x, y, half, sign):
+        return (x + sign * nx * half, y + sign * ny * half)
+
+    tube = [side(x1, y1, mouth / 2, 1), side(bx, by, flare / 2, 1), side(x2, y2, bell / 2, 1),
+            side(x2, y2, bell / 2, -1), side(bx, by, flare / 2, -1), side(x1, y1, mouth / 2, -1)]
+    angle = math.degrees(math.atan2(dy, dx))
+    rim = group([ellipse(0, 0, bell * 0.22, bell / 2, brass, BLACK, 1),
+                 ellipse(bell * 0.04, 0, bell * 0.12, bell * 0.34, shade)],
+                "translate(%s %s) rotate(%s)" % (f(x2), f(y2), f(angle)))
+    return "".join([poly(tube, brass, BLACK, 1),
+                    line(x1 + nx * mouth * 0.1, y1 + ny * mouth * 0.1, bx + nx * flare * 0.2,
+                         by + ny * flare * 0.2, WHITE, 1),
+                    circle(x1, y1, mouth * 0.8, brass, BLACK, 1),
+                    rim])

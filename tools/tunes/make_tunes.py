@@ -66,6 +66,8 @@ BASE_DURATIONS = {  # in ticks
 PITCH_RE = re.compile(r"^([a-g])([#b]?)(-?\d)$")
 DURATION_RE = re.compile(r"^(3?)([whqest])(\.?)$")
 PHRASE_RE = re.compile(r"^@([a-z0-9_]+)(?:\^(-?\d+))?(?:\*(\d+))?$")
+FIGURE_RE = re.compile(r"^&([a-z0-9_]+):([^*]+)(?:\*(\d+))?$")
+CHORD_RE = re.compile(r"^([a-g][#b]?)(\d)([a-z0-9]*)(?:/(\d))?$")
 MAX_PHRASE_DEPTH = 8
 
 
@@ -140,6 +142,7 @@ class Tune:
         self.meter = (4, 4)
         self.voices = {}
         self.phrases = {}
+        self.sections = []  # (name, first bar counted from 1, lead voice names)
 
     @property
     def bar_ticks(self):
@@ -155,6 +158,21 @@ def split_fields(words):
             raise TuneError(f"expected key=value, got {word}")
         fields[key] = value
     return fields
+
+
+def read_section(words):
+    """section NAME bar=N lead=VOICE[+VOICE...]: where a strain starts and
+    which parts carry its tune."""
+    if not words or "=" in words[0]:
+        raise TuneError("expected: section NAME bar=N lead=VOICE")
+    fields = split_fields(w.lower() for w in words[1:])
+    bar = int(fields.pop("bar", "0"))
+    leads = [name for name in fields.pop("lead", "").split("+") if name]
+    if fields:
+        raise TuneError(f"section {words[0]}: unknown setting {sorted(fields)[0]}")
+    if bar < 1 or not leads:
+        raise TuneError(f"section {words[0]}: needs bar=N (from 1) and lead=VOICE")
+    return words[0], bar, leads
 
 
 def read_source(text):
@@ -190,6 +208,8 @@ def read_source(text):
                 if name in tune.phrases:  # names ignore case, so m and M clash
                     raise TuneError(f"phrase {name} is defined twice")
                 tune.phrases[name] = [w.lower() for w in words[3:]]
+            elif head == "section":
+                tune.sections.append(read_section(words[1:]))
             elif head.endswith(":") and head[:-1] in tune.voices:
                 tune.voices[head[:-1]].tokens.extend(w.lower() for w in words[1:])
             else:
@@ -201,11 +221,205 @@ def read_source(text):
     return tune
 
 
+# ---- accompaniment figures ---------------------------------------------------
+# One bar of accompaniment on one chord, shared by every tune: `&NAME:CHORD`
+# in a part plays figure NAME on CHORD for a bar (`*N` for N bars). A chord is
+# a root with its octave and a quality, `A2m`, `Bb2maj7`, `G2 7` written
+# `G27`, with `/N` raising its N lowest tones an octave (`C3/1` is the first
+# inversion). Each figure fits itself to the tune's meter.
+
+CHORD_QUALITIES = {
+    "": (0, 4, 7), "m": (0, 3, 7), "dim": (0, 3, 6), "aug": (0, 4, 8),
+    "sus2": (0, 2, 7), "sus4": (0, 5, 7), "5": (0, 7),
+    "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10), "maj7": (0, 4, 7, 11), "6": (0, 4, 7, 9),
+    "m6": (0, 3, 7, 9), "add9": (0, 4, 7, 14),
+}
+PITCH_NAMES = ["c", "c#", "d", "eb", "e", "f", "f#", "g", "ab", "a", "bb", "b"]
+TIED_PIECES = [("w", 1920), ("h.", 1440), ("h", 960), ("q.", 720), ("q", 480), ("e.", 360),
+               ("3q", 320), ("e", 240), ("3e", 160), ("s", 120), ("t", 60)]
+
+
+def parse_chord(text):
+    m = CHORD_RE.match(text)
+    if not m or m.group(3) not in CHORD_QUALITIES:
+        raise TuneError(f"cannot read chord '{text}'")
+    root, octave, quality, inversion = m.groups()
+    base = parse_pitch(root + octave)
+    tones = [base + step for step in CHORD_QUALITIES[quality]]
+    for _ in range(int(inversion or 0)):
+        tones = tones[1:] + [tones[0] + 12]
+    return tones
+
+
+def chord_tone(tones, index):
+    """The chord's index-th tone counted upwards from its lowest, through the
+    octaves above (a triad's 3 is its octave, 4 the tenth)."""
+    return tones[index % len(tones)] + 12 * (index // len(tones))
+
+
+def pitch_name(number):
+    return f"{PITCH_NAMES[number % 12]}{number // 12 - 1}"
+
+
+def duration_token(ticks):
+    pieces = []
+    for name, length in TIED_PIECES:
+        while ticks >= length:
+            pieces.append(name)
+            ticks -= length
+    if ticks or not pieces:
+        raise TuneError("a figure's note fits no written duration")
+    return "+".join(pieces)
+
+
+def eighths(tune):
+    return tune.bar_ticks // (TICKS_PER_QUARTER // 2)
+
+
+def beats(tune):
+    """The bar's beats in eighths: 2+2+3 in 7/8, dotted quarters in 6/8."""
+    numerator, denominator = tune.meter
+    if denominator == 8 and numerator == 7:
+        return [2, 2, 3]
+    if denominator == 8 and numerator % 3 == 0:
+        return [3] * (numerator // 3)
+    return [8 // denominator] * numerator
+
+
+def fig_alberti(tones, tune):
+    """Low, high, middle, high in eighths: the keyboard's running bass."""
+    order = [0, 2, 1, 2]
+    return [([chord_tone(tones, order[i % 4])], 240) for i in range(eighths(tune))]
+
+
+def fig_triplets(tones, tune):
+    """Triplet eighths up and down the chord, two beats to a wave."""
+    wave = [0, 2, 3, 4, 3, 2]
+    count = tune.bar_ticks // 160
+    return [([chord_tone(tones, wave[i % 6])], 160) for i in range(count)]
+
+
+def fig_tresillo(tones, tune):
+    """Root, fifth and the third an octave up on the 3+3+2 of a 4/4 bar."""
+    steps = [0, 2, 4]
+    lengths = [720, 720, tune.bar_ticks - 1440]
+    if tune.bar_ticks != 1920:
+        raise TuneError("figure &tresillo needs a bar of four quarter beats")
+    return [([chord_tone(tones, i)], n) for i, n in zip(steps, lengths)]
+
+
+def fig_roll(tones, tune):
+    """A chord rolled upwards in sixteenths and held, on each half of the bar
+    (on the whole of a bar of three)."""
+    halves = 1 if tune.bar_ticks % 960 else tune.bar_ticks // 960
+    half = tune.bar_ticks // halves
+    out = []
+    for _ in range(halves):
+        out += [([chord_tone(tones, 0)], 120), ([chord_tone(tones, 2)], 120),
+                ([chord_tone(tones, 3), chord_tone(tones, 4), chord_tone(tones, 5)], half - 240)]
+    return out
+
+
+def fig_oompah(tones, tune):
+    """The bass on the strong beat, the chord above on the others: a waltz in
+    3/4, oom-pah in 4/4, oom-cha in 6/8."""
+    upper = [chord_tone(tones, i) for i in (1, 2, 3)]
+    out = []
+    for n, beat in enumerate(beats(tune)):
+        low = chord_tone(tones, 0) if n % 2 == 0 else chord_tone(tones, 2) - 12
+        if beat == 3:
+            out += [([low], 480), (upper, 240)]
+        elif n == 0 or (len(beats(tune)) == 4 and n == 2):
+            out.append(([low], beat * 240))
+        else:
+            out.append((upper, beat * 240))
+    return out
+
+
+def fig_sway(tones, tune):
+    """A dotted chord and its echo, then a long chord: q. e h in 4/4, h q in 3/4."""
+    upper = [chord_tone(tones, i) for i in (1, 2, 3)]
+    if tune.bar_ticks == 1920:
+        return [(upper, 720), (upper, 240), (upper, 960)]
+    return [(upper, tune.bar_ticks - 480), (upper, 480)]
+
+
+def fig_lilt(tones, tune):
+    """The jig's own bass: root and chord, fifth below and chord, on each
+    dotted beat."""
+    if set(beats(tune)) != {3}:
+        raise TuneError("figure &lilt needs a bar of dotted quarter beats")
+    upper = [chord_tone(tones, i) for i in (1, 2, 3)]
+    out = []
+    for n, _ in enumerate(beats(tune)):
+        low = chord_tone(tones, 0) if n % 2 == 0 else chord_tone(tones, 2) - 12
+        out += [([low], 480), (upper, 240)]
+    return out
+
+
+def fig_afterbeats(tones, tune):
+    """A rest on the strong beat and the chord on each beat after it, over a
+    bass that has the strong beat to itself."""
+    out = []
+    for n, beat in enumerate(beats(tune)):
+        out.append(([] if n == 0 else list(tones), beat * 240))
+    return out
+
+
+def fig_offbeats(tones, tune):
+    """The chord on every half beat between the beats."""
+    return [([] if i % 2 == 0 else list(tones), 240) for i in range(eighths(tune))]
+
+
+def fig_twinkle(tones, tune):
+    """Off-beat eighths from the chord's fifth up to its tenth and back: a
+    sparkle over a bright tune."""
+    order = [2, 3, 4, 3]
+    return [([] if i % 2 == 0 else [chord_tone(tones, order[i // 2 % 4])], 240)
+            for i in range(eighths(tune))]
+
+
+def fig_block(tones, tune):
+    """The chord held for the bar."""
+    return [(list(tones), tune.bar_ticks)]
+
+
+FIGURES = {
+    "alberti": fig_alberti, "triplets": fig_triplets, "tresillo": fig_tresillo,
+    "roll": fig_roll, "oompah": fig_oompah, "sway": fig_sway, "lilt": fig_lilt,
+    "afterbeats": fig_afterbeats, "offbeats": fig_offbeats, "twinkle": fig_twinkle,
+    "block": fig_block,
+}
+
+
+def figure_tokens(tune, name, chord_text):
+    if name not in FIGURES:
+        raise TuneError(f"unknown figure &{name}")
+    notes = FIGURES[name](parse_chord(chord_text), tune)
+    if sum(length for _, length in notes) != tune.bar_ticks:
+        raise TuneError(f"figure &{name} does not fill a bar of {tune.meter[0]}/{tune.meter[1]}")
+    tokens = []
+    for n, (pitches, length) in enumerate(notes):
+        if not pitches:
+            tokens += ["r", duration_token(length)]
+            continue
+        chord = "+".join(pitch_name(p) for p in pitches)
+        tokens += [chord + (ACCENT if n == 0 else ""), duration_token(length)]
+    return tokens
+
+
 def expand(tune, tokens, transpose=0, depth=0):
-    """Yields (token, transpose) with phrases substituted."""
+    """Yields (token, transpose) with phrases and figures substituted."""
     if depth > MAX_PHRASE_DEPTH:
         raise TuneError("phrases nest too deeply (a phrase uses itself?)")
     for token in tokens:
+        figure = FIGURE_RE.match(token)
+        if figure:
+            name, chord_text, times = figure.groups()
+            for _ in range(int(times or 1)):
+                for generated in figure_tokens(tune, name, chord_text):
+                    yield generated, transpose
+            continue
         m = PHRASE_RE.match(token)
         if not m:
             yield token, transpose
@@ -343,6 +557,26 @@ def meta(kind, payload):
     return b"\xff" + bytes([kind]) + variable_length(len(payload)) + payload
 
 
+def section_markers(tune, end_tick):
+    """A marker at the start of each strain, "NAME lead=VOICE+VOICE", so that
+    whoever measures the tune knows its strains and which parts lead them."""
+    markers = []
+    last_bar = 0
+    for name, bar, leads in tune.sections:
+        if bar <= last_bar or (bar == 1) != (last_bar == 0):
+            raise TuneError(f"section {name}: sections start at bar 1 and follow in order")
+        tick = (bar - 1) * tune.bar_ticks
+        if tick >= end_tick:
+            raise TuneError(f"section {name} starts after the tune's end")
+        for lead in leads:
+            if lead not in tune.voices:
+                raise TuneError(f"section {name}: no voice {lead}")
+        text = f"{name} lead={'+'.join(leads)}"
+        markers.append((tick, -1, meta(0x06, text.encode("ascii"))))
+        last_bar = bar
+    return markers
+
+
 def compile_tune(tune):
     lengths = {}
     voice_tracks = []
@@ -373,6 +607,7 @@ def compile_tune(tune):
         (0, -1, meta(0x51, microseconds_per_quarter.to_bytes(3, "big"))),
         (0, -1, meta(0x58, bytes([numerator, denominator.bit_length() - 1, 24, 8]))),
     ]
+    conductor += section_markers(tune, end_tick)
     tracks = [track_chunk(conductor, end_tick)]
     tracks += [track_chunk(events, end_tick) for events in voice_tracks]
     header = b"MThd" + struct.pack(">IHHH", 6, 1, len(tracks), TICKS_PER_QUARTER)

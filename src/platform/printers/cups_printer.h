@@ -15,7 +15,8 @@ namespace corvalet::platform {
 // The named queue, or, when `queue` is empty, the queue lp would print to:
 // the user's own default (lpoptions -d, LPDEST, PRINTER) before the server's.
 // A status read may take the stall time, a job the job time, each as a
-// whole however the server spreads its replies. Without libcups in the build
+// whole from its start (the lookup of the server's name included) however
+// the server spreads its replies. Without libcups in the build
 // the queue always reads as not selected.
 std::unique_ptr<Printer> make_cups_printer(std::optional<std::string> queue,
                                            PrintDeadlines deadlines);

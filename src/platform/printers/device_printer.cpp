@@ -6,7 +6,11 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/printers/lp_status.h"
 #include "platform/unique_fd.h"
@@ -16,21 +20,52 @@ namespace corvalet::platform {
 DevicePrinter::DevicePrinter(std::string path, DeviceRoots roots, PrintDeadlines deadlines)
     : StreamPrinter(std::move(path), O_WRONLY, deadlines), roots_(std::move(roots)) {}
 
+namespace {
+
+std::string status_text(std::uint8_t status) {
+  std::array<char, 8> hex{};
+  std::snprintf(hex.data(), hex.size(), "0x%02X", status);
+  switch (status) {
+    case kPrinterNotSelected:
+      return std::string("off line or not there (status ") + hex.data() + ")";
+    case kPrinterOutOfPaper:
+      return std::string("out of paper (status ") + hex.data() + ")";
+    default:
+      return std::string("not ready (status ") + hex.data() + ")";
+  }
+}
+
+}  // namespace
+
 std::uint8_t DevicePrinter::status(WaitHook& /*wait*/) {
+  const std::uint8_t status = read_status();
+  if (why_.empty()) why_ = status_text(status);
+  status_read(status, why_);
+  return status;
+}
+
+std::uint8_t DevicePrinter::read_status() {
+  why_.clear();
   // Without O_NONBLOCK the lp driver may refuse to open an off-line printer
   // at all; with it the open always gets as far as the status register.
   UniqueFd fd(::open(path().c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd) return kPrinterNotSelected;
+  if (!fd) {
+    why_ = std::string("cannot open: ") + std::strerror(errno);
+    return kPrinterNotSelected;
+  }
   struct stat info {};
   const dev_t device = ::fstat(fd.get(), &info) == 0 ? info.st_rdev : 0;
   // Both drivers answer the same request, each with a status byte of its own.
   const LpDriver driver = lp_driver(path(), device, roots_);
   int status = 0;
   const bool answered = ::ioctl(fd.get(), LPGETSTATUS, &status) == 0;
-  if (driver == LpDriver::Usb)
+  if (driver == LpDriver::Usb) {
+    if (!answered) why_ = std::string("the USB printer does not answer: ") + std::strerror(errno);
     return answered ? bios_status_from_usblp(status) : kPrinterNotSelected;
+  }
   if (answered) return bios_status_from_lp(status);
   if (errno == ENOTTY || errno == EINVAL) return kPrinterReady;
+  why_ = std::string("the port does not answer: ") + std::strerror(errno);
   return kPrinterNotSelected;
 }
 

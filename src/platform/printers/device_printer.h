@@ -3,6 +3,8 @@
 // A printer port: a parallel port such as /dev/lp0, a USB printer such as
 // /dev/usb/lp0, or any other character device taken as a plain printer stream.
 
+#include <string>
+
 #include "platform/printers/device_paths.h"
 #include "platform/printers/stream_printer.h"
 
@@ -18,7 +20,10 @@ class DevicePrinter final : public StreamPrinter {
   std::uint8_t status(WaitHook& wait) override;
 
  private:
+  std::uint8_t read_status();
+
   DeviceRoots roots_;
+  std::string why_;  // why the last status read was not ready, where the driver said
 };
 
 }  // namespace corvalet::platform

@@ -3,6 +3,10 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include "platform/unique_fd.h"
 
 namespace corvalet::platform {
@@ -19,7 +23,11 @@ std::uint8_t FilePrinter::status(WaitHook& /*wait*/) {
   // A named pipe that nobody reads is a printer that is not there; without
   // O_NONBLOCK the open would wait for a reader for good.
   UniqueFd fd(::open(path().c_str(), kAppend | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-  return fd ? kPrinterReady : kPrinterNotSelected;
+  const int error = errno;
+  const std::uint8_t status = fd ? kPrinterReady : kPrinterNotSelected;
+  status_read(status, error == ENXIO ? std::string("nobody reads this named pipe")
+                                     : std::string("cannot open: ") + std::strerror(error));
+  return status;
 }
 
 }  // namespace corvalet::platform

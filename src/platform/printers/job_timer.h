@@ -31,6 +31,9 @@ class JobTimer {
     return now >= job_end_ || now - last_progress_ >= stall_;
   }
 
+  // True once the whole job has run out of its time (rather than stalled).
+  bool out_of_job_time() const { return Clock::now() >= job_end_; }
+
   // How long one wait may block: short enough for the window to keep
   // answering, and never past a deadline.
   int next_wait_ms() const {

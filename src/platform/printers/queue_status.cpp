@@ -30,4 +30,27 @@ std::uint8_t bios_status_from_queue(const std::optional<QueueReport>& report) {
   return kPrinterReady;
 }
 
+std::string describe_queue(const QueueReport& report) {
+  std::string text;
+  switch (report.state) {
+    case QueueState::Idle:
+      text = "idle";
+      break;
+    case QueueState::Processing:
+      text = "printing";
+      break;
+    case QueueState::Stopped:
+      text = "stopped";
+      break;
+  }
+  if (!report.accepting_jobs) text += ", not accepting jobs";
+  std::string reasons;
+  for (const std::string& reason : report.reasons) {
+    if (reason == "none") continue;
+    reasons += (reasons.empty() ? "" : ", ") + reason;
+  }
+  if (!reasons.empty()) text += " (" + reasons + ")";
+  return text;
+}
+
 }  // namespace corvalet::platform

@@ -22,4 +22,8 @@ struct QueueReport {
 // jobs away as not selected; an idle or printing queue as ready.
 std::uint8_t bios_status_from_queue(const std::optional<QueueReport>& report);
 
+// The queue's state in a few words, for a line that says why it is not
+// ready: "stopped, not accepting jobs (media-empty-error)".
+std::string describe_queue(const QueueReport& report);
+
 }  // namespace corvalet::platform

@@ -9,7 +9,7 @@
 
 namespace corvalet::platform {
 
-std::optional<std::uint64_t> socket_progress(int fd) {
+std::optional<SocketCounts> socket_counts(int fd) {
   tcp_info info{};
   socklen_t length = sizeof info;
   if (fd < 0 || getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return std::nullopt;
@@ -17,7 +17,7 @@ std::optional<std::uint64_t> socket_progress(int fd) {
   if (length < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) {
     return std::nullopt;
   }
-  return info.tcpi_bytes_acked + info.tcpi_bytes_received;
+  return SocketCounts{.acked = info.tcpi_bytes_acked, .received = info.tcpi_bytes_received};
 }
 
 }  // namespace corvalet::platform

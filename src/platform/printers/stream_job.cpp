@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <optional>
 
 #include "platform/printers/job_timer.h"
@@ -81,7 +82,7 @@ bool lock(int fd, JobTimer& timer, WaitHook& wait) {
 
 // Writes everything; false when the printer failed, took nothing for the
 // stall time, or ran past the job time.
-bool write_all(int fd, std::string_view bytes, JobTimer& timer, WaitHook& wait) {
+bool write_all(int fd, std::string_view bytes, JobTimer& timer, WaitHook& wait, std::string& why) {
   const WriteSignalsHeld held;
   // A port driver that cannot tell when it will take bytes again reports
   // itself always ready; after a refusal it is given a pause of its own.
@@ -92,7 +93,11 @@ bool write_all(int fd, std::string_view bytes, JobTimer& timer, WaitHook& wait) 
       bytes.remove_prefix(static_cast<std::size_t>(written));
       timer.progress();
       refused_last = false;
-      if (!bytes.empty() && timer.wake_due() && !wait.keep_waiting()) return false;
+      if (bytes.empty()) break;
+      // A printer that takes a little at every write never refuses one, so
+      // the job's time is looked at after each.
+      if (timer.expired()) return false;
+      if (timer.wake_due() && !wait.keep_waiting()) return false;
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
@@ -102,6 +107,8 @@ bool write_all(int fd, std::string_view bytes, JobTimer& timer, WaitHook& wait) 
       continue;
     }
     // An error, or a write that took nothing and said nothing.
+    why = written < 0 ? std::string("cannot write: ") + std::strerror(errno)
+                      : std::string("took nothing and said nothing");
     return false;
   }
   return true;
@@ -113,24 +120,42 @@ std::optional<off_t> regular_file_length(int fd) {
   return info.st_size;
 }
 
+// Why a job that ran out of time ended.
+std::string time_ran_out(const JobTimer& timer, const PrintDeadlines& deadlines, bool locked) {
+  if (!locked) return "another program's printout held the printer past this job's time";
+  if (timer.out_of_job_time()) {
+    return "did not take the whole printout within " + std::to_string(deadlines.job_ms) + " ms";
+  }
+  return "took nothing for " + std::to_string(deadlines.stall_ms) + " ms";
+}
+
 }  // namespace
 
-bool send_stream_printout(const std::string& path, int open_flags, std::string_view printout,
-                          const PrintDeadlines& deadlines, WaitHook& wait) {
+StreamJobEnd send_stream_printout(const std::string& path, int open_flags,
+                                  std::string_view printout, const PrintDeadlines& deadlines,
+                                  WaitHook& wait) {
   UniqueFd fd(::open(path.c_str(), open_flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
-  if (!fd) return false;
+  if (!fd) return {.taken = false, .failure = std::string("cannot open: ") + std::strerror(errno)};
   JobTimer timer(deadlines);
-  if (!lock(fd.get(), timer, wait)) return false;
+  if (!lock(fd.get(), timer, wait)) {
+    return {.taken = false,
+            .failure = timer.expired() ? time_ran_out(timer, deadlines, false) : ""};
+  }
   // Under the lock the file's length is where this printout starts: every
   // other program appends only while it holds the lock.
   const std::optional<off_t> start = regular_file_length(fd.get());
-  const bool written = write_all(fd.get(), printout, timer, wait);
+  std::string why;
+  const bool written = write_all(fd.get(), printout, timer, wait, why);
+  if (!written && why.empty() && timer.expired()) why = time_ran_out(timer, deadlines, true);
   if (!written && start) {
     while (::ftruncate(fd.get(), *start) != 0 && errno == EINTR) {
     }
   }
   // Some file systems report a failed write only at the close.
-  return fd.close() && written;
+  if (!fd.close() && written) {
+    return {.taken = false, .failure = std::string("cannot write: ") + std::strerror(errno)};
+  }
+  return {.taken = written, .failure = why};
 }
 
 }  // namespace corvalet::platform

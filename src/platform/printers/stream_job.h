@@ -16,8 +16,13 @@ namespace corvalet::platform {
 // byte for the stall time, or not the whole printout within the job time,
 // loses the job; so does one that the user stops waiting for. A regular file
 // that did not take the whole printout is cut back to its length before it,
-// so that it never keeps a torn printout. True when every byte got there.
-bool send_stream_printout(const std::string& path, int open_flags, std::string_view printout,
-                          const PrintDeadlines& deadlines, WaitHook& wait);
+// so that it never keeps a torn printout.
+struct StreamJobEnd {
+  bool taken = false;   // every byte got there
+  std::string failure;  // why not, in a few words; empty when the user stopped waiting
+};
+StreamJobEnd send_stream_printout(const std::string& path, int open_flags,
+                                  std::string_view printout, const PrintDeadlines& deadlines,
+                                  WaitHook& wait);
 
 }  // namespace corvalet::platform

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/printer.h"
+#include "platform/printers/failure_note.h"
 #include "platform/printers/stream_job.h"
 
 namespace corvalet::platform {
@@ -14,18 +15,33 @@ namespace corvalet::platform {
 class StreamPrinter : public Printer {
  public:
   bool print(std::string_view printout, WaitHook& wait) override {
-    return send_stream_printout(path_, job_flags_, printout, deadlines_, wait);
+    const StreamJobEnd end = send_stream_printout(path_, job_flags_, printout, deadlines_, wait);
+    if (end.taken) {
+      note_.worked();
+    } else {
+      note_.failed(end.failure);
+    }
+    return end.taken;
   }
 
  protected:
   StreamPrinter(std::string path, int job_flags, PrintDeadlines deadlines)
-      : path_(std::move(path)), job_flags_(job_flags), deadlines_(deadlines) {}
+      : path_(path), job_flags_(job_flags), deadlines_(deadlines), note_(std::move(path)) {}
   const std::string& path() const { return path_; }
+  // Says why a status read found the printer not ready, or that it is.
+  void status_read(std::uint8_t status, std::string_view why) {
+    if (status == kPrinterReady) {
+      note_.worked();
+    } else {
+      note_.failed(why);
+    }
+  }
 
  private:
   std::string path_;
   int job_flags_ = 0;
   PrintDeadlines deadlines_{};
+  FailureNote note_;
 };
 
 }  // namespace corvalet::platform
