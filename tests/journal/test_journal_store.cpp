@@ -158,6 +158,41 @@ TEST_F(JournalTest, SearchFindsEveryWordInThePrintoutOrTheNote) {
   }
 }
 
+TEST_F(JournalTest, ASearchThatMatchesMostOfALargeJournalFindsTheSame) {
+  // Past 30,000 matches the search reads the entries in one pass instead of
+  // through an index of the matches: both give the same entries, in order.
+  keep("first");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "BEGIN;"
+                         "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n"
+                         " WHERE i < 40000)"
+                         " INSERT INTO entry (kept_at, spread_letter, spread_name, source,"
+                         " position_count, cards, note)"
+                         " SELECT '2026-12-26T10:00:00+01:00', 'D', 'Daily Horoscope', 'keyboard',"
+                         " 1, '1', CASE WHEN i % 7 = 0 THEN 'lantern' ELSE '' END FROM n;"
+                         "INSERT INTO printout (entry, bytes) SELECT number,"
+                         " CASE WHEN number % 10 = 0 THEN 'THE DAILY SPREAD' ELSE 'A LANTERN' END"
+                         " FROM entry WHERE number > 1;"
+                         "COMMIT",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const auto expected = [](auto in) {
+    std::vector<std::int64_t> n;
+    for (std::int64_t i = 40000; i >= 2; --i)
+      if (in(i)) n.push_back(i);
+    return n;
+  };
+  auto read = store(Use::Read);
+  EXPECT_EQ(numbers(read.search({"lantern"}, {})),
+            expected([](std::int64_t i) { return i % 10 != 0 || i % 7 == 0; }));
+  EXPECT_EQ(numbers(read.search({"daily", "lantern"}, {})),
+            expected([](std::int64_t i) { return i % 10 == 0 && i % 7 == 0; }));
+  EXPECT_EQ(numbers(read.search({"lantern"}, {.spread_letter = 'E'})), std::vector<std::int64_t>{});
+}
+
 TEST_F(JournalTest, ADeletedEntryLeavesNoTraceOfItsTextInTheFile) {
   keep("AN EARLIER READING \n\r");
   const std::int64_t gone = keep("THE QUIXOTIC PRINTOUT OF XYLOPHONES \n\r");

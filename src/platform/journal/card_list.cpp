@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/journal/card_list.h"
 
-#include <charconv>
-
 namespace corvalet::platform::journal {
 
 std::string card_list_text(const std::vector<DealtCard>& cards) {
@@ -16,21 +14,24 @@ std::string card_list_text(const std::vector<DealtCard>& cards) {
 }
 
 std::optional<DealtCard> parse_card(std::string_view text) {
+  // By hand: a list of every entry of a journal reads its cards here.
   DealtCard card;
   if (!text.empty() && (text.back() == 'r' || text.back() == 'R')) {
     card.reversed = true;
     text.remove_suffix(1);
   }
-  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), card.number);
-  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    card.number = card.number * 10 + (c - '0');
+  }
   if (card.number < 1 || card.number > 44) return std::nullopt;
   return card;
 }
 
-bool parse_card_list_into(std::string_view text, std::vector<DealtCard>& cards) {
+bool parse_card_list_into(std::string_view text, std::vector<DealtCard>& cards, int most) {
   cards.clear();
-  while (!text.empty()) {
+  while (!text.empty() && static_cast<int>(cards.size()) < most) {
     const std::size_t space = text.find(' ');
     const std::string_view word = text.substr(0, space);
     if (!word.empty()) {

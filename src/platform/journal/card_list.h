@@ -19,7 +19,10 @@ std::string card_list_text(const std::vector<DealtCard>& cards);
 std::optional<DealtCard> parse_card(std::string_view text);
 // A whole line; nothing when any of it is not a card.
 std::optional<std::vector<DealtCard>> parse_card_list(std::string_view text);
-// The same into `cards`; false when any of it is not a card.
-bool parse_card_list_into(std::string_view text, std::vector<DealtCard>& cards);
+inline constexpr int kAllCards = 1 << 30;
+// The same into `cards`, the first `most` of them; false when any of those
+// is not a card.
+bool parse_card_list_into(std::string_view text, std::vector<DealtCard>& cards,
+                          int most = kAllCards);
 
 }  // namespace corvalet::platform::journal

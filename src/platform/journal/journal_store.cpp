@@ -33,14 +33,20 @@ void bind_filter(Statement& s, const EntryFilter& filter) {
 }
 
 // Into `e`, whose strings keep their room from the row before.
-void read_summary(const Statement& s, EntrySummary& e) {
+// A list needs the cards the spread shows alone; an entry read whole has all.
+enum class Cards { Shown, All };
+
+void read_summary(const Statement& s, EntrySummary& e, Cards cards = Cards::All) {
   e.number = s.integer(0);
   s.text_into(1, e.kept_at);
   e.spread_letter = s.first_byte(2, '?');
   s.text_into(3, e.spread_name);
   e.source = source_from(s.first_byte(4, 'k'));
   e.position_count = static_cast<int>(s.integer(5));
-  if (!parse_card_list_into(s.text_view(6), e.cards)) e.cards.clear();
+  if (!parse_card_list_into(s.text_view(6), e.cards,
+                            cards == Cards::Shown ? e.position_count : kAllCards)) {
+    e.cards.clear();
+  }
 }
 
 EntrySummary summary_of(const Statement& s) {
@@ -71,7 +77,7 @@ void visit_rows(Statement& s, const EntryFilter& filter,
                 const std::function<void(const EntrySummary&)>& visit) {
   EntrySummary e;
   while (s.step()) {
-    read_summary(s, e);
+    read_summary(s, e, Cards::Shown);
     if (filter.card && !shows_card(e, *filter.card)) continue;
     visit(e);
   }
@@ -146,13 +152,24 @@ void JournalStore::search(const std::vector<std::string>& words, const EntryFilt
                           const SummaryVisit& visit) {
   // The entries of every word, in the printouts or in the notes, in number order.
   std::vector<std::int64_t> found;
+  Statement in_printouts(
+      *db_, "SELECT rowid FROM printout_words WHERE printout_words MATCH ?1 ORDER BY rowid");
+  Statement in_notes(*db_, "SELECT rowid FROM note_words WHERE note_words MATCH ?1 ORDER BY rowid");
+  // Each index gives its numbers in order, so they are merged as they come.
+  const auto numbers_of = [](Statement& s, const std::string& word) {
+    s.reset();
+    s.bind(1, word);
+    std::vector<std::int64_t> numbers;
+    while (s.step()) numbers.push_back(s.integer(0));
+    return numbers;
+  };
   for (std::size_t i = 0; i < words.size(); ++i) {
-    Statement s(*db_,
-                "SELECT rowid FROM printout_words WHERE printout_words MATCH ?1"
-                " UNION SELECT rowid FROM note_words WHERE note_words MATCH ?1 ORDER BY 1");
-    s.bind(1, quoted_word(words[i]));
+    const std::string word = quoted_word(words[i]);
+    const std::vector<std::int64_t> printouts = numbers_of(in_printouts, word);
+    const std::vector<std::int64_t> notes = numbers_of(in_notes, word);
     std::vector<std::int64_t> these;
-    while (s.step()) these.push_back(s.integer(0));
+    std::set_union(printouts.begin(), printouts.end(), notes.begin(), notes.end(),
+                   std::back_inserter(these));
     if (i == 0) {
       found = std::move(these);
     } else {
@@ -187,8 +204,11 @@ void JournalStore::search(const std::vector<std::string>& words, const EntryFilt
     visit_rows(s, filter, visit);
     return;
   }
+  // The list comes newest first: the numbers are met from the last one down.
+  auto next = found.rbegin();
   list(filter, [&](const EntrySummary& e) {
-    if (std::binary_search(found.begin(), found.end(), e.number)) visit(e);
+    while (next != found.rend() && *next > e.number) ++next;
+    if (next != found.rend() && *next == e.number) visit(e);
   });
 }
 

@@ -31,6 +31,8 @@ struct EntrySummary {
   std::string spread_name;
   ReadingSource source = ReadingSource::Keyboard;
   int position_count = 0;
+  // In a list or a search, the cards the spread shows; in an Entry, all that
+  // were kept.
   std::vector<DealtCard> cards;
 };
 

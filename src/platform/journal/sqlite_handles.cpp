@@ -45,8 +45,10 @@ Fault fault_of(int code) {
 }  // namespace
 
 Database::Database(const std::string& path, Access access, int busy_timeout_ms) : path_(path) {
-  int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                          : SQLITE_OPEN_READONLY;
+  // A connection is used by one thread alone: no locking on every call.
+  int flags = SQLITE_OPEN_NOMUTEX |
+              (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                           : SQLITE_OPEN_READONLY);
   // The library may be built to read a name that starts with "file:" as a
   // URI with options of its own; a path that starts with a folder is a file
   // name whatever it holds.
