@@ -80,6 +80,13 @@ TEST_F(JournalTest, ANewJournalIsMarkedVersionedPrivateAndInWalMode) {
   EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+TEST_F(JournalTest, AnEmptyFileIsANewJournal) {
+  std::filesystem::create_directories(path_.parent_path());
+  std::ofstream{path_};
+  EXPECT_EQ(keep("x"), 1);
+  EXPECT_EQ(store(Use::Read).list({}).size(), 1u);
+}
+
 TEST_F(JournalTest, NumbersAreNeverGivenTwice) {
   keep("one");
   const std::int64_t two = keep("two");
