@@ -73,6 +73,18 @@ add_custom_command(OUTPUT ${manpage}
 add_custom_target(corvalet_manpage ALL DEPENDS ${manpage})
 install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# corvalet-journal is a command of its own, beside the launcher: it needs no
+# picture folder and takes its paths from the folder it is started in.
+install(TARGETS corvalet-journal RUNTIME DESTINATION ${CORVALET_LAUNCHER_DIR})
+configure_file(${packaging}/corvalet-journal.6.in ${CMAKE_BINARY_DIR}/packaging/corvalet-journal.6 @ONLY)
+set(journal_manpage ${CMAKE_BINARY_DIR}/packaging/corvalet-journal.6.gz)
+add_custom_command(OUTPUT ${journal_manpage}
+  COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${CMAKE_BINARY_DIR}/packaging/corvalet-journal.6
+    ${journal_manpage}
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/corvalet-journal.6 VERBATIM)
+add_custom_target(corvalet_journal_manpage ALL DEPENDS ${journal_manpage})
+install(FILES ${journal_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 # The copyright notice, in Debian's machine-readable form, goes with every
 # install: it carries the acknowledgements the Hershey fonts' licence asks to
 # travel with their data.

@@ -18,6 +18,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev fluidsynth timgm6mb-soundfont
   pulseaudio pulseaudio-utils locales
+  libsqlite3-dev sqlite3
   libcups2-dev cups-daemon cups-client cups-filters poppler-utils
   xvfb xauth xdotool imagemagick librsvg2-bin file weston nlohmann-json3-dev
   desktop-file-utils appstream man-db groff-base mandoc lintian dpkg-dev git

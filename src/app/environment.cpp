@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/journal_place.h"
 #include "platform/files.h"
 
 namespace corvalet::app {
@@ -86,6 +87,18 @@ Environment read_environment(const char* (*get)(const char*)) {
     } else {
       env.pc.frozen_time = seconds;
     }
+  }
+  if (auto v = value("CORVALET_JOURNAL")) {
+    if (*v == "1") {
+      env.keep_in_journal = true;
+    } else if (*v != "0" && !v->empty()) {
+      env.error = "CORVALET_JOURNAL must be 0 or 1, not \"" + *v + "\"";
+    }
+  }
+  if (env.keep_in_journal || env.printer == "journal") {
+    JournalPlace place = journal_place(get, env.start_dir);
+    if (!place.error.empty()) env.error = place.error;
+    env.journal_path = std::move(place.path);
   }
   env.pc.path = value("PATH").value_or("");
   env.pc.comspec = value("COMSPEC");

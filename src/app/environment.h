@@ -20,6 +20,11 @@ struct Environment {
   std::string start_dir;
   std::optional<std::string> script_path;  // CORVALET_SCRIPT, from start_dir
   std::optional<std::string> printer;      // CORVALET_PRINTER, as given
+  // CORVALET_JOURNAL=1: every printout is kept in the journal as well.
+  bool keep_in_journal = false;
+  // Where the journal is (journal_place.h); set when the journal is used, by
+  // CORVALET_JOURNAL=1 or CORVALET_PRINTER=journal.
+  std::string journal_path;
   // CORVALET_PRINTER_STALL_MS and CORVALET_PRINTER_JOB_MS
   platform::PrintDeadlines print_deadlines{};
   platform::PcSettings pc{};

@@ -11,7 +11,9 @@
 #include "platform/closed_pipes.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script_file.h"
+#include "platform/journal/sqlite_journal.h"
 #include "platform/printers/channel.h"
+#include "platform/printers/journal_printers.h"
 #include "platform/process.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -22,6 +24,27 @@ std::unique_ptr<corvalet::platform::Backend> make_backend(const corvalet::app::E
   if (env.video == app::Video::Window) return platform::make_sdl_backend(env.window_scale);
   return platform::headless::make_headless_backend(
       platform::headless::load_script(env.script_path));
+}
+
+// The printer channel the setting names, with the journal where one is asked
+// for: in the printer's place or beside it.
+std::unique_ptr<corvalet::platform::Printer> make_printer(const corvalet::app::Environment& env) {
+  using namespace corvalet;
+  platform::ChannelSettings settings;
+  settings.deadlines = env.print_deadlines;
+  settings.start_dir = env.start_dir;
+  if (!env.journal_path.empty()) {
+    settings.journal = platform::journal::make_sqlite_journal(
+        {.path = env.journal_path, .frozen_s = env.pc.frozen_time});
+  }
+  const bool journal_alone = platform::parse_printer_setting(env.printer, env.start_dir).kind ==
+                             platform::PrinterSetting::Kind::Journal;
+  std::unique_ptr<platform::Printer> printer =
+      platform::open_printer_channel(env.printer, settings);
+  if (env.keep_in_journal && !journal_alone) {
+    printer = platform::keep_beside(std::move(printer), settings.journal);
+  }
+  return printer;
 }
 
 void say(const std::string& message) {
@@ -51,9 +74,6 @@ int main() {
     return 1;
   }
   platform::Pc pc(std::move(backend), env.pc);
-  platform::ChannelSettings printer_settings;
-  printer_settings.deadlines = env.print_deadlines;
-  printer_settings.start_dir = env.start_dir;
-  pc.attach_printer(platform::open_printer_channel(env.printer, printer_settings));
+  pc.attach_printer(make_printer(env));
   return app::run_program(pc);
 }

@@ -49,6 +49,21 @@ const screen::MenuBar& spread_bar(const Spread& spread) {
   return bars[index_of(spread)];
 }
 
+std::string_view bar_title(const Spread& spread) {
+  // Row 3 runs "║ P. Print║ title ║ Z. Info ║": the title is the second cell.
+  constexpr std::string_view kFrame = "║";
+  std::string_view row = spread.bar_rows[0];
+  for (int frame = 0; frame < 2; ++frame) {
+    const std::size_t at = row.find(kFrame);
+    CORVALET_CHECK(at != std::string_view::npos);
+    row.remove_prefix(at + kFrame.size());
+  }
+  row = row.substr(0, row.find(kFrame));
+  const std::size_t first = row.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return row.substr(first, row.find_last_not_of(' ') - first + 1);
+}
+
 const screen::MenuBar& manual_bar() {
   static const screen::MenuBar bar = make_bar(kManualEntry.bar_rows);
   return bar;

@@ -104,6 +104,8 @@ NextScreen position_menu(const Spread& spread, InputMode mode);
 // StarMask, CelticMask, ...: the spread's whole bar as code page 437 rows
 // (rows 0..2 shared), for screen::draw_menu_bar.
 const screen::MenuBar& spread_bar(const Spread& spread);
+// The spread's name, as its bar's title cell shows it ("Celtic Cross").
+std::string_view bar_title(const Spread& spread);
 // ManualMask: the lookup's bar, the same way.
 const screen::MenuBar& manual_bar();
 

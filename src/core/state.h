@@ -38,6 +38,8 @@ struct State {
   std::vector<std::uint8_t> buffer2;
   // The mouse menus act on each press of the button once: the last press acted on.
   std::uint32_t presses_handled = 0;
+  // The clock second that seeded the deal, whole: the journal keeps it.
+  std::int64_t deal_time_s = 0;
 };
 
 }  // namespace corvalet

@@ -9,7 +9,8 @@
 namespace corvalet::deck {
 
 void Shuffle(Program& p) {
-  p.pc.srand(static_cast<std::uint16_t>(p.pc.time_now() & 0xFFFF));
+  p.state.deal_time_s = p.pc.time_now();
+  p.pc.srand(static_cast<std::uint16_t>(p.state.deal_time_s & 0xFFFF));
   std::array<std::int16_t, 44> Cardnumber{};  // the permutation being built
   std::int16_t count = 0;                     // its elements accepted so far
   while (count < 44) {

@@ -46,6 +46,12 @@ bool Pc::print(std::string_view printout) {
   return taken;
 }
 
+bool Pc::print(std::string_view printout, const PrintedReading& reading) {
+  const bool taken = printer_ && printer_->print_reading(printout, reading, *this);
+  after_backend();
+  return taken;
+}
+
 bool Pc::keep_waiting() {
   backend_->handle_pending(*this);
   return !close_requested_;

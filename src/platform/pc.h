@@ -90,6 +90,8 @@ class Pc final : private InputSink, private WaitHook {
   void attach_printer(std::unique_ptr<Printer> printer);
   std::uint8_t printer_status();
   bool print(std::string_view printout);
+  // A reading's printout, with the reading, for a channel that keeps readings.
+  bool print(std::string_view printout, const PrintedReading& reading);
 
   // Shows the current frame now if it changed (the loop does this before every wait).
   void present_if_changed();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/reading_journal.h"
 #include "platform/wait_hook.h"
 
 namespace corvalet::platform {
@@ -31,6 +32,13 @@ class Printer {
   // Hands one whole printout to the printer as one job. False when any byte
   // of it did not get there.
   virtual bool print(std::string_view printout, WaitHook& wait) = 0;
+  // The same, with the reading the printout came from: a channel that keeps
+  // readings in the journal keeps it there too. The others only print it.
+  virtual bool print_reading(std::string_view printout, const PrintedReading& reading,
+                             WaitHook& wait) {
+    (void)reading;
+    return print(printout, wait);
+  }
 };
 
 }  // namespace corvalet::platform

@@ -14,6 +14,11 @@ void print_error_line(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+bool write_standard_output(std::string_view bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+         std::fflush(stdout) == 0;
+}
+
 void stop_on_fault(std::string_view line) {
   print_error_line(line);
   std::abort();

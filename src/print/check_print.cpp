@@ -25,7 +25,7 @@ std::optional<NextScreen> CheckPrint(Program& p, const catalogue::Spread& spread
   if (read_printer_status(p) != platform::kPrinterReady) return Error(p, spread, mode);
   // A printout the printer did not take in full is reported like a printer
   // that was not ready, rather than passing for a success.
-  if (!Print(p, spread)) return Error(p, spread, mode);
+  if (!Print(p, spread, mode)) return Error(p, spread, mode);
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "core/program.h"
 #include "print/card_block.h"
 #include "print/footer_notice.h"
+#include "print/printed_reading.h"
 
 namespace corvalet::print {
 namespace {
@@ -18,35 +19,35 @@ constexpr std::string_view kClosingLine = "Not for Commercial use - For Entertai
 
 // Int1..Int13: the card of that position, in its orientation, through the
 // same variables the card panel uses.
-void IntN(Program& p, std::string& out, int position) {
+void IntN(State& state, std::string& out, int position) {
   CORVALET_CHECK(position >= 1 && position <= kPositions);
   const auto index = static_cast<std::size_t>(position - 1);
-  p.state.Positive = p.state.P[index];
-  p.state.CardNumber = p.state.CardNumberN[index];
-  Header(out, p.state.CardNumber, p.state.Positive);
+  state.Positive = state.P[index];
+  state.CardNumber = state.CardNumberN[index];
+  Header(out, state.CardNumber, state.Positive);
 }
 
-// StarPrint, QAPrint, CelticPrint, ...: the printout of a reading of `spread`.
-void write_printout(Program& p, std::string& out, const catalogue::Spread& spread) {
+}  // namespace
+
+std::string printout_text(State& state, const catalogue::Spread& spread) {
+  std::string out;
   out.append(spread.print_title);
   for (int position = 1; position <= spread.position_count(); ++position) {
     out.append(spread.positions[static_cast<std::size_t>(position - 1)].print_heading);
-    IntN(p, out, position);
+    IntN(state, out, position);
   }
   out.append(kFooterStart);
   out.append(kFooterNotice);
   out.append(spread.footer_notice_end);
   out.append(kClosingLine);
+  return out;
 }
 
-}  // namespace
-
-bool Print(Program& p, const catalogue::Spread& spread) {
+bool Print(Program& p, const catalogue::Spread& spread, InputMode mode) {
   // Built whole before any of it goes out, so that the printer gets it as
   // one job and a file as one append.
-  std::string printout;
-  write_printout(p, printout, spread);
-  return p.pc.print(printout);
+  const std::string printout = printout_text(p.state, spread);
+  return p.pc.print(printout, printed_reading(p.state, spread, mode));
 }
 
 }  // namespace corvalet::print

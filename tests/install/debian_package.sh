@@ -95,7 +95,8 @@ while read -r file; do
     fail "an executable under share/: $file"
   fi
 done <"$tmp/files"
-for file in /usr/games/corvalet /usr/libexec/corvalet/corvalet /usr/libexec/corvalet/MUSIC \
+for file in /usr/games/corvalet /usr/games/corvalet-journal \
+  /usr/share/man/man6/corvalet-journal.6.gz /usr/libexec/corvalet/corvalet /usr/libexec/corvalet/MUSIC \
   /usr/libexec/corvalet/corvalet-player /usr/libexec/corvalet/SBSIM \
   /usr/share/corvalet/tunes/tune01.mid /usr/share/corvalet/pictures/s13.put \
   /usr/share/doc/corvalet/copyright /usr/share/doc/corvalet/changelog.Debian.gz; do

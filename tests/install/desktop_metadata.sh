@@ -82,6 +82,19 @@ for section in KEYS MOUSE PRINTING ENVIRONMENT COPYRIGHT; do
 done
 
 grep -q 'GNU General Public License' "$tmp/man.txt" || fail "the manual page names no licence"
+grep -q 'JOURNAL' "$tmp/man.txt" || fail "the manual page does not tell of the journal"
+
+MANWIDTH=80 man --warnings -l "$configured/corvalet-journal.6" >"$tmp/journal-man.txt" \
+  2>"$tmp/journal-man.log" || fail "man -l corvalet-journal.6 failed: $(cat "$tmp/journal-man.log")"
+[[ ! -s $tmp/journal-man.log ]] ||
+  fail "the journal command's manual page renders with warnings: $(cat "$tmp/journal-man.log")"
+for section in COMMANDS FILES 'EXIT STATUS'; do
+  grep -q "^$section" "$tmp/journal-man.txt" || fail "corvalet-journal.6 has no $section section"
+done
+# The second action starts the program with the journal on.
+grep -qx 'Actions=keep-readings;' "$desktop" || fail "the desktop entry has no journal action"
+grep -qx 'Name=Corvalet (keep my readings)' "$desktop" || fail "the journal action's name"
+grep -qx 'Exec=env CORVALET_JOURNAL=1 corvalet' "$desktop" || fail "the journal action's command"
 grep -q 'Hershey' "$tmp/man.txt" || fail "the manual page does not credit the Hershey fonts"
 
 echo "1 passed, 0 failed"

@@ -14,7 +14,8 @@ cmake --install "$CORVALET_BUILD" --prefix "$tmp/first" >"$tmp/install.log" ||
 mv "$tmp/first" "$tmp/moved"
 prefix="$tmp/moved"
 
-for file in bin/corvalet libexec/corvalet/corvalet libexec/corvalet/MUSIC \
+for file in bin/corvalet bin/corvalet-journal share/man/man6/corvalet-journal.6.gz \
+  libexec/corvalet/corvalet libexec/corvalet/MUSIC \
   libexec/corvalet/corvalet-player libexec/corvalet/SBSIM share/corvalet/pictures/card.put \
   share/corvalet/pictures/maidam.put share/corvalet/pictures/s44.put \
   share/corvalet/tunes/tune01.mid share/corvalet/tunes/tune13.mid share/man/man6/corvalet.6.gz \
@@ -24,8 +25,10 @@ for file in bin/corvalet libexec/corvalet/corvalet libexec/corvalet/MUSIC \
 done
 compgen -G "$prefix/share/applications/*.desktop" >/dev/null || fail "no desktop entry installed"
 compgen -G "$prefix/share/metainfo/*.metainfo.xml" >/dev/null || fail "no metainfo installed"
-# Only the launcher goes on the user's PATH, and no program lies among the data.
-[[ $(ls "$prefix/bin") == corvalet ]] || fail "bin/ holds more than the launcher: $(ls "$prefix/bin")"
+# Only the launcher and the journal command go on the user's PATH, and no
+# program lies among the data.
+[[ $(cd "$prefix/bin" && printf '%s ' *) == "corvalet corvalet-journal " ]] ||
+  fail "bin/ holds more than the launcher and the journal command: $(ls "$prefix/bin")"
 programs_in_share=$(find "$prefix/share" -type f -perm /111)
 [[ -z $programs_in_share ]] || fail "executables under share/: $programs_in_share"
 
@@ -62,10 +65,17 @@ printf 'key x\nkey a\nkey p\nkey q\n' >"$tmp/run/user/print"
     CORVALET_PRINTER=readings.txt "$launcher") || fail "the printing run ended with $?"
 grep -q "THE STAR SPREAD" "$tmp/run/user/readings.txt" 2>/dev/null ||
   fail "the printout did not land in readings.txt in the user's folder"
+# The journal command of the moved tree, on a journal in the user's folder.
+(cd "$tmp/run/user" && CORVALET_JOURNAL_FILE=readings.sqlite3 "$prefix/bin/corvalet-journal" \
+  add --spread D 17 >/dev/null) || fail "corvalet-journal add ended with $?"
+(cd "$tmp/run/user" && CORVALET_JOURNAL_FILE=readings.sqlite3 "$prefix/bin/corvalet-journal" \
+  show 1 --raw) | grep -q "THE DAILY HOROSCOPE SPREAD" || fail "corvalet-journal show printed no printout"
+rm -f "$tmp/run/user/readings.sqlite3"
 
 # The README's way to uninstall a prefix install leaves no file behind.
-(cd "$prefix" && rm -rf bin/corvalet libexec/corvalet share/corvalet share/doc/corvalet \
-  share/man/man6/corvalet.6.gz share/applications/*corvalet.desktop \
+(cd "$prefix" && rm -rf bin/corvalet bin/corvalet-journal libexec/corvalet share/corvalet \
+  share/doc/corvalet share/man/man6/corvalet.6.gz share/man/man6/corvalet-journal.6.gz \
+  share/applications/*corvalet.desktop \
   share/metainfo/*corvalet.metainfo.xml share/icons/hicolor/*/apps/corvalet.png)
 left=$(find "$prefix" ! -type d)
 [[ -z $left ]] || fail "the README's uninstall left: $left"

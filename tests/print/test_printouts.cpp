@@ -71,7 +71,7 @@ class DirectPrint : public ::testing::Test {
  protected:
   // The printout of a reading of the spread with this main-menu key.
   std::string print(char key) {
-    EXPECT_TRUE(print::Print(program_, *catalogue::spread_by_key(key)));
+    EXPECT_TRUE(print::Print(program_, *catalogue::spread_by_key(key), InputMode::Keyboard));
     return log_->bytes;
   }
   std::shared_ptr<PrinterLog> log_ = std::make_shared<PrinterLog>();

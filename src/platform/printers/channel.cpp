@@ -9,12 +9,14 @@
 #include "platform/printers/cups_printer.h"
 #include "platform/printers/device_printer.h"
 #include "platform/printers/file_printer.h"
+#include "platform/printers/journal_printers.h"
 
 namespace corvalet::platform {
 namespace {
 
 constexpr std::string_view kFirstParallelPort = "lp0";
 constexpr std::string_view kQueuePrefix = "cups:";
+constexpr std::string_view kJournal = "journal";
 
 bool exists(const std::string& path) {
   struct stat info {};
@@ -75,6 +77,7 @@ PrinterSetting parse_printer_setting(const std::optional<std::string>& setting,
   if (!setting || setting->empty()) return {};
   const std::string& value = *setting;
   if (value == "cups") return {.kind = Kind::Queue};
+  if (value == kJournal) return {.kind = Kind::Journal};
   if (value.starts_with(kQueuePrefix)) {
     std::string queue = value.substr(kQueuePrefix.size());
     return {.kind = Kind::Queue,
@@ -87,6 +90,8 @@ std::unique_ptr<Printer> open_printer_channel(const std::optional<std::string>& 
                                               const ChannelSettings& settings) {
   PrinterSetting chosen = parse_printer_setting(setting, settings.start_dir);
   switch (chosen.kind) {
+    case PrinterSetting::Kind::Journal:
+      return make_journal_printer(settings.journal);
     case PrinterSetting::Kind::FirstPrinter:
       return std::make_unique<FirstPrinter>(settings);
     case PrinterSetting::Kind::Queue:

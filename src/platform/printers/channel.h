@@ -7,6 +7,7 @@
 //   cups:QUEUE      that print queue
 //   a device path   a character device such as a printer port, or a path in
 //                   the device folder whose device is not plugged in
+//   journal         the journal of readings alone (ChannelSettings::journal)
 //   any other path  print to file: each printout is appended to it
 // A relative path is taken from the folder the user started the program in.
 // This is the one place that reads the setting: the launchers pass it on as
@@ -18,6 +19,7 @@
 
 #include "platform/printer.h"
 #include "platform/printers/device_paths.h"
+#include "platform/reading_journal.h"
 
 namespace corvalet::platform {
 
@@ -27,11 +29,14 @@ struct ChannelSettings {
   // The folder the user started the program in (CORVALET_START_DIR); empty:
   // relative paths are taken from the current folder.
   std::string start_dir;
+  // The journal of readings, for the setting "journal" (keep_beside, in
+  // journal_printers.h, puts it beside any other channel).
+  std::shared_ptr<ReadingJournal> journal;
 };
 
 // What a setting names.
 struct PrinterSetting {
-  enum class Kind { FirstPrinter, Queue, Path };
+  enum class Kind { FirstPrinter, Queue, Path, Journal };
   Kind kind = Kind::FirstPrinter;
   std::optional<std::string> queue;  // Queue: its name; none for the default queue
   std::string path;                  // Path: a device or a file, from the start folder
