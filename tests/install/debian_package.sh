@@ -111,8 +111,9 @@ desktop-file-validate "$installed_desktop" >"$tmp/desktop.log" 2>&1 ||
 appstreamcli validate --pedantic --no-net "$installed_metainfo" >"$tmp/metainfo.log" 2>&1 ||
   fail "appstreamcli validate: $(cat "$tmp/metainfo.log")"
 grep -qE '^ *[EWIP]: ' "$tmp/metainfo.log" && fail "appstreamcli validate --pedantic: $(cat "$tmp/metainfo.log")"
-mandoc -T lint "$root/usr/share/man/man6/corvalet.6.gz" >"$tmp/mandoc.log" 2>&1 ||
-  fail "mandoc -T lint: $(cat "$tmp/mandoc.log")"
+for page in "$root"/usr/share/man/man6/*.6.gz; do
+  mandoc -T lint "$page" >"$tmp/mandoc.log" 2>&1 || fail "mandoc -T lint ${page##*/}: $(cat "$tmp/mandoc.log")"
+done
 # The release the software centre shows is the one the changelog dates, on the same day.
 released=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$installed_metainfo" | head -n 1)
 zcat "$root/usr/share/doc/corvalet/changelog.Debian.gz" >"$tmp/changelog"

@@ -72,8 +72,10 @@ done
 grep -qF "$home/issues" "$configured/corvalet.6" || fail "the manual page does not send reports to $home/issues"
 grep -qx "Source: $home/source" "$configured/copyright" || fail "the copyright file's source is not $home/source"
 
-mandoc -T lint -W warning "$configured/corvalet.6" >"$tmp/mandoc.log" 2>&1 ||
-  fail "mandoc -T lint: $(cat "$tmp/mandoc.log")"
+for page in corvalet.6 corvalet-journal.6; do
+  mandoc -T lint -W style "$configured/$page" >"$tmp/mandoc.log" 2>&1 ||
+    fail "mandoc -T lint $page: $(cat "$tmp/mandoc.log")"
+done
 MANWIDTH=80 man --warnings -l "$configured/corvalet.6" >"$tmp/man.txt" 2>"$tmp/man.log" ||
   fail "man -l failed: $(cat "$tmp/man.log")"
 [[ ! -s $tmp/man.log ]] || fail "the manual page renders with warnings: $(cat "$tmp/man.log")"
