@@ -27,3 +27,19 @@ headless_exec() {
 headless_program() {
   (headless_exec "$@")
 }
+
+# print_day_reading N PRINTER COUNT [VAR=VALUE...]: the Star reading of day N
+# (a clock of its own, so each N deals another) printed COUNT times to
+# PRINTER, then Q; its script and stderr are $tmp/script-N-COUNT and
+# $tmp/stderr-N. The exit status.
+print_day_reading() {
+  local n=$1 printer=$2 count=$3 script="${tmp:?}/script-$1-$3" i
+  shift 3
+  {
+    printf 'key x\nkey b\n'
+    for ((i = 0; i < count; i++)); do printf 'key p\n'; done
+    printf 'key q\n'
+  } >"$script"
+  headless_program "$script" "$tmp/stderr-$n" CORVALET_CLOCK=$((1000000 + 86400 * n)) \
+    CORVALET_PRINTER="$printer" "$@"
+}

@@ -13,15 +13,8 @@ need_tools python3
 
 runs=4
 printouts=150
-run() {  # run N PRINTER COUNT: reading N (its own clock), printed COUNT times
-  local script="$tmp/script-$1-$3" i
-  {
-    printf 'key x\nkey b\n'
-    for ((i = 0; i < $3; i++)); do printf 'key p\n'; done
-    printf 'key q\n'
-  } >"$script"
-  headless_program "$script" "$tmp/stderr-$1" CORVALET_CLOCK=$((1000000 + 86400 * $1)) \
-    CORVALET_PRINTER="$2"
+run() {  # run N PRINTER COUNT: reading N printed COUNT times
+  print_day_reading "$@"
 }
 
 # Each reading's printout, printed alone.
