@@ -11,17 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
-// Leaves the file PRELOAD_MARK once this stand-in has acted, so that a test
-// can tell it from a program that never called it (a sanitizer linked into
-// the program intercepts these calls itself).
-static void mark(void) {
-  static int marked = 0;
-  const char* path = getenv("PRELOAD_MARK");
-  if (marked || !path) return;
-  marked = 1;
-  const int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd >= 0) close(fd);
-}
+#include "preload_mark.h"
 
 typedef int Lookup(const char*, const char*, const struct addrinfo*, struct addrinfo**);
 
