@@ -101,14 +101,20 @@ class CorvaletJournal {
     this.status.textContent = text;
   }
 
-  async refresh() {
-    let readings;
+  // The kept readings, or null when the journal cannot be read (said in the
+  // panel's status line).
+  async readAll() {
     try {
-      readings = await this.store.readings();
+      return await this.store.readings();
     } catch (error) {
       this.say(`The journal cannot be read: ${error.message || error}`);
-      return;
+      return null;
     }
+  }
+
+  async refresh() {
+    const readings = await this.readAll();
+    if (!readings) return;
     this.readings = readings;
     this.list.replaceChildren(...readings.map((reading) => this.entry(reading)));
     this.downloadButton.hidden = readings.length === 0;
@@ -186,13 +192,8 @@ class CorvaletJournal {
   }
 
   async download() {
-    let readings;
-    try {
-      readings = await this.store.readings();
-    } catch (error) {
-      this.say(`The journal cannot be read: ${error.message || error}`);
-      return;
-    }
+    const readings = await this.readAll();
+    if (!readings) return;
     CorvaletPrintout.save(new Blob([CorvaletJournal.exportText(readings)], { type: 'text/plain;charset=utf-8' }), CorvaletJournal.FILE);
   }
 }
