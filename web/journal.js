@@ -135,7 +135,7 @@ class CorvaletJournal {
     const heading = make('h3', { id });
     const date = make('time', { dateTime: reading.kept, textContent: CorvaletJournal.shownDate(reading.kept) });
     heading.append(date, `, ${reading.spread}`);
-    const text = make('pre', { className: 'reading-text', tabIndex: 0, textContent: CorvaletPrintout.text(reading.printout) });
+    const text = make('pre', { className: 'printout-text reading-text', tabIndex: 0, textContent: CorvaletPrintout.text(reading.printout) });
     text.setAttribute('aria-label', "The printout's text");
     const noteId = `note-${reading.id}`;
     const label = make('label', { htmlFor: noteId, textContent: 'Note' });
