@@ -115,7 +115,6 @@ class CorvaletJournal {
   async refresh() {
     const readings = await this.readAll();
     if (!readings) return;
-    this.readings = readings;
     this.list.replaceChildren(...readings.map((reading) => this.entry(reading)));
     this.downloadButton.hidden = readings.length === 0;
     if (readings.length === 0) {
