@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the page's browser tests share: the desktop program run headless
 // through the same steps as a reference, the page's picture as the program
-// drew it, and waiting for the page to come to rest.
+// drew it, waiting for the page to come to rest, and a test's parts run in
+// one browser.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 
 import { readIndexedPng } from './png.mjs';
@@ -84,6 +86,11 @@ export function runHeadless(work, steps, { build, source }) {
   };
 }
 
+// The headless desktop program's first screen that waits for a key, the
+// notice page after the title, as RGB: what a page's run shows first.
+export const noticePage = (work, programs) =>
+  runHeadless(work, [{ name: 'notice page' }, { keys: ['x'] }, { keys: ['q'], end: true }], programs).snapshots[0];
+
 function rgbOf(base64) {
   const rgba = Buffer.from(base64, 'base64');
   const rgb = Buffer.alloc((rgba.length / 4) * 3);
@@ -148,6 +155,19 @@ export async function within(ms, what, promise) {
   }
 }
 
+// Polls probe() (a promise) until it gives something true; gives its last
+// answer. A probe that fails (the page reloading under it) counts as false.
+export async function eventually(probe, ms = 20000) {
+  const until = Date.now() + ms;
+  const ask = () => probe().catch(() => false);
+  let answer = await ask();
+  while (!answer && Date.now() < until) {
+    await sleep(50);
+    answer = await ask();
+  }
+  return answer;
+}
+
 export const whenIdle = (page) =>
   within(20000, 'waiting for the program to rest', page.evaluate(() => window.corvalet.whenIdle()));
 export const whenEnded = (page) =>
@@ -161,4 +181,35 @@ export async function pagePoint(page, [x, y]) {
     return { left: r.left, top: r.top, width: r.width, height: r.height };
   });
   return [box.left + (x * box.width) / WIDTH, box.top + (y * box.height) / HEIGHT];
+}
+
+// A browser test made of parts, {name: (browser, reference, work) => ...}:
+// runs the parts named after the page folder on the command line (each a
+// test of its own, side by side), or all of them, in one headless Chromium,
+// with the desktop's notice page as the reference and a work folder that
+// goes with the run (named from prefix); then the summary line.
+export function runParts(checks, parts, { prefix, build, source }) {
+  const run = async () => {
+    const named = process.argv.slice(3);
+    const unknown = named.filter((part) => !(part in parts));
+    if (unknown.length) throw new Error(`no part ${unknown.join(', ')} (the parts: ${Object.keys(parts).join(' ')})`);
+    // Here, not at the top: the tests without a browser share this file.
+    const { launch } = await import('./browser.mjs');
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), `${prefix}-`));
+    try {
+      const reference = noticePage(work, { build, source });
+      const { browser, close } = await launch();
+      try {
+        for (const part of named.length ? named : Object.keys(parts)) await parts[part](browser, reference, work);
+      } finally {
+        await close();
+      }
+    } finally {
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+  };
+  run().then(
+    () => checks.report(),
+    (error) => checks.report(error),
+  );
 }

@@ -23,11 +23,9 @@
 //   node loading_test.mjs PAGE_FOLDER      (CORVALET_BUILD, CORVALET_SOURCE set)
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 
-import { launch } from './browser.mjs';
-import { CLOCK, Checks, canvasRgb, differingPixels, runHeadless, sleep } from './harness.mjs';
+import { CLOCK, Checks, canvasRgb, differingPixels, eventually, runParts, sleep } from './harness.mjs';
 import { serve } from './static_server.mjs';
 
 const pageFolder = path.resolve(process.argv[2]);
@@ -41,29 +39,10 @@ const PROGRAM_FILES = ['/corvalet.js', '/corvalet.wasm', '/corvalet.data'];
 const checks = new Checks();
 const check = (...args) => checks.check(...args);
 
-// Polls `probe` until it gives something true; gives its last answer. A
-// probe that fails (the page reloading under it) counts as false.
-async function eventually(probe, ms = 20000) {
-  const until = Date.now() + ms;
-  const ask = () => probe().catch(() => false);
-  let answer = await ask();
-  while (!answer && Date.now() < until) {
-    await sleep(50);
-    answer = await ask();
-  }
-  return answer;
-}
-
 const table = (folder) => {
   const text = fs.readFileSync(path.join(folder, 'build.js'), 'utf8');
   return JSON.parse(text.slice(text.indexOf('{'), text.lastIndexOf('}') + 1));
 };
-
-// The headless desktop program's first screen that waits for a key: the
-// notice page after the title.
-const noticePage = (work) =>
-  runHeadless(work, [{ name: 'notice page' }, { keys: ['x'] }, { keys: ['q'], end: true }], { build, source })
-    .snapshots[0];
 
 // The program has started and waits on the notice page, as the desktop's.
 async function startsAtNotice(page, reference, what) {
@@ -541,22 +520,4 @@ const parts = {
   },
 };
 
-async function main() {
-  const named = process.argv.slice(3);
-  const unknown = named.filter((name) => !(name in parts));
-  if (unknown.length) throw new Error(`no part ${unknown.join(', ')} (the parts: ${Object.keys(parts).join(' ')})`);
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalet-loading-test-'));
-  const reference = noticePage(work);
-  const { browser, close } = await launch();
-  try {
-    for (const name of named.length ? named : Object.keys(parts)) await parts[name](browser, reference, work);
-  } finally {
-    await close();
-    fs.rmSync(work, { recursive: true, force: true });
-  }
-}
-
-main().then(
-  () => checks.report(),
-  (error) => checks.report(error),
-);
+runParts(checks, parts, { prefix: 'corvalet-loading-test', build, source });

@@ -15,11 +15,9 @@
 //
 //   node restarts_test.mjs PAGE_FOLDER [PART...]   (CORVALET_BUILD, CORVALET_SOURCE set)
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 
-import { launch } from './browser.mjs';
-import { CLOCK, Checks, canvasRgb, differingPixels, runHeadless, sleep, whenEnded, within } from './harness.mjs';
+import { CLOCK, Checks, canvasRgb, differingPixels, eventually, runParts, whenEnded, within } from './harness.mjs';
 import { serve } from './static_server.mjs';
 
 const pageFolder = path.resolve(process.argv[2]);
@@ -72,17 +70,6 @@ async function passTime(cdp, ms) {
   const expired = new Promise((resolve) => cdp.once('Emulation.virtualTimeBudgetExpired', resolve));
   await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: ms });
   await within(20000, `letting ${ms} ms of virtual time pass`, expired);
-}
-
-// Polls the page in real time until probe() holds (the page's own timers may
-// be held on virtual time meanwhile).
-async function eventually(page, probe, ms = 20000) {
-  const until = Date.now() + ms;
-  while (Date.now() < until) {
-    if (await page.evaluate(probe)) return true;
-    await sleep(50);
-  }
-  return page.evaluate(probe);
 }
 
 // Lets virtual time pass, `ms` at a time, until probe(arg) holds on the page.
@@ -206,7 +193,7 @@ async function failedLoad(browser, reference, [what, fault, reason]) {
     await page.evaluate(() => document.getElementById('again').click());
     // The download in real time, the title screen's pause on virtual time.
     const idle =
-      (await eventually(page, () => window.corvalet.running || window.corvalet.ended !== null)) &&
+      (await eventually(() => page.evaluate(() => window.corvalet.running || window.corvalet.ended !== null))) &&
       (await passTimeUntil(page, cdp, () => window.corvalet.running && window.corvalet.idle, 1000));
     if (check(idle, `${what}: once the server has the file, Start again runs the program`)) {
       const differing = differingPixels(await canvasRgb(page), reference);
@@ -225,25 +212,4 @@ const parts = {
   },
 };
 
-async function main() {
-  const named = process.argv.slice(3);
-  const unknown = named.filter((name) => !(name in parts));
-  if (unknown.length) throw new Error(`no part ${unknown.join(', ')} (the parts: ${Object.keys(parts).join(' ')})`);
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalet-restarts-test-'));
-  const reference = runHeadless(work, [{ name: 'notice page' }, { keys: ['x'] }, { keys: ['q'], end: true }], {
-    build,
-    source,
-  }).snapshots[0];
-  const { browser, close } = await launch();
-  try {
-    for (const name of named.length ? named : Object.keys(parts)) await parts[name](browser, reference);
-  } finally {
-    await close();
-    fs.rmSync(work, { recursive: true, force: true });
-  }
-}
-
-main().then(
-  () => checks.report(),
-  (error) => checks.report(error),
-);
+runParts(checks, parts, { prefix: 'corvalet-restarts-test', build, source });
