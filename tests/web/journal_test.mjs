@@ -28,9 +28,18 @@ const check = checks.check.bind(checks);
 // The printout as it reads on paper: the printouts are ASCII.
 const paper = (bytes) => String.fromCharCode(...bytes.filter((b) => b !== 13));
 
+// Whether the page keeps readings, once it knows.
+const journalReady = (page) =>
+  within(10000, 'the journal getting ready', page.evaluate(() => window.corvalet.journal.ready));
+
 async function open(page, server) {
   await page.goto(`${server.url}?clock=${CLOCK}&mouse=0&music=0`);
-  return within(10000, 'the journal getting ready', page.evaluate(() => window.corvalet.journal.ready));
+  return journalReady(page);
+}
+
+async function reload(page) {
+  await page.reload();
+  await journalReady(page);
 }
 
 async function keys(page, ...names) {
@@ -149,8 +158,7 @@ async function keepingAndReloading(browser, server, downloads) {
   await keep(page);
   await page.keyboard.press('Escape');
 
-  await page.reload();
-  await within(10000, 'the journal getting ready', page.evaluate(() => window.corvalet.journal.ready));
+  await reload(page);
   let listed = await journal(page);
   check(listed.length === 2, 'after a reload the journal lists both readings', String(listed.length));
   if (listed.length === 2) {
@@ -194,8 +202,7 @@ async function keepingAndReloading(browser, server, downloads) {
   check(await page.$eval('#start', (cover) => !cover.hidden), 'typing a note does not start the program');
   await page.click('#journal-list .reading:nth-child(2) .actions button');
   await page.waitForFunction(() => /saved/.test(document.getElementById('journal-status').textContent));
-  await page.reload();
-  await within(10000, 'the journal getting ready', page.evaluate(() => window.corvalet.journal.ready));
+  await reload(page);
   listed = await journal(page);
   check(listed.length === 2 && listed[1].note === note && listed[0].note === '', 'after a reload the note is there', JSON.stringify(listed.map((r) => r.note)));
 
@@ -244,8 +251,7 @@ async function keepingAndReloading(browser, server, downloads) {
   await page.click(deleteButton);
   await page.click('#journal-list .reading:nth-child(2) .confirm button:nth-child(1)');
   await page.waitForFunction(() => document.querySelectorAll('#journal-list .reading').length === 1);
-  await page.reload();
-  await within(10000, 'the journal getting ready', page.evaluate(() => window.corvalet.journal.ready));
+  await reload(page);
   listed = await journal(page);
   check(
     listed.length === 1 && listed[0].text === paper(threeCard) && (await stored(page)).every((r) => r.spread !== 'CELTIC CROSS'),
