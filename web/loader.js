@@ -144,24 +144,17 @@ const corvaletLoader = (() => {
   // The options the program's module takes its files from, for a run about
   // to be prepared. A download that failed is tried afresh when asked for
   // again.
-  let program = null;
-  let failed = false;
+  let program = null; // null once a download has failed
   function load() {
     const current = loadProgram();
-    program = current;
-    failed = false;
-    current.catch(() => {
-      if (program === current) failed = true;
-    });
+    current.catch(() => (program = null));
+    return (program = current);
   }
-  load();
-  loader.program = () => {
-    if (failed) load();
-    return program.then((options) => options());
-  };
+  const first = load();
+  loader.program = () => (program || load()).then((options) => options());
 
   // The music comes after the program's files, which it would slow down.
-  loader.musicMayLoad = program.then(
+  loader.musicMayLoad = first.then(
     () => {},
     () => {},
   );
