@@ -86,6 +86,13 @@ export function runHeadless(work, steps, { build, source }) {
   };
 }
 
+// The build's table of files in a page folder, as build.js gives it to the
+// page: {id, soundfonts, files}.
+export function buildTable(folder) {
+  const text = fs.readFileSync(path.join(folder, 'build.js'), 'utf8');
+  return JSON.parse(text.slice(text.indexOf('{'), text.lastIndexOf('}') + 1));
+}
+
 // The headless desktop program's first screen that waits for a key, the
 // notice page after the title, as RGB: what a page's run shows first.
 export const noticePage = (work, programs) =>

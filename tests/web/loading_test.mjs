@@ -25,7 +25,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { CLOCK, Checks, canvasRgb, differingPixels, eventually, runParts, sleep } from './harness.mjs';
+import { CLOCK, Checks, buildTable, canvasRgb, differingPixels, eventually, runParts, sleep } from './harness.mjs';
 import { serve } from './static_server.mjs';
 
 const pageFolder = path.resolve(process.argv[2]);
@@ -38,11 +38,6 @@ const PROGRAM_FILES = ['/corvalet.js', '/corvalet.wasm', '/corvalet.data'];
 
 const checks = new Checks();
 const check = (...args) => checks.check(...args);
-
-const table = (folder) => {
-  const text = fs.readFileSync(path.join(folder, 'build.js'), 'utf8');
-  return JSON.parse(text.slice(text.indexOf('{'), text.lastIndexOf('}') + 1));
-};
 
 // The program has started and waits on the notice page, as the desktop's.
 async function startsAtNotice(page, reference, what) {
@@ -110,7 +105,7 @@ const workers = [
 ];
 
 async function offline(browser, reference, worker) {
-  const { soundfonts } = table(pageFolder);
+  const { soundfonts } = buildTable(pageFolder);
   const server = await serve(pageFolder, {
     headers: { 'Content-Security-Policy': POLICY },
     delayMs: worker.delayMs,
@@ -213,7 +208,7 @@ async function offline(browser, reference, worker) {
 async function newBuild(browser, reference, work) {
   const folder = path.join(work, 'page');
   fs.cpSync(pageFolder, folder, { recursive: true });
-  const old = table(folder);
+  const old = buildTable(folder);
   const server = await serve(folder);
   const context = await browser.createBrowserContext();
   try {
@@ -237,7 +232,7 @@ async function newBuild(browser, reference, work) {
       '-P',
       path.join(source, 'web/page_build.cmake'),
     ]);
-    const next = table(folder);
+    const next = buildTable(folder);
     check(next.id !== old.id, 'a changed file makes a new build id');
     const firstSent = server.sent.length;
 
@@ -407,7 +402,7 @@ async function musicManners(browser, reference) {
 // with it in the synthesizer; a stop or another start meanwhile takes the
 // waiting tune's place, as the last line's end state would on the desktop.
 async function lateSoundfont(browser, reference) {
-  const { soundfonts } = table(pageFolder);
+  const { soundfonts } = buildTable(pageFolder);
   const later = soundfonts.find(({ tunes }) => tunes.includes(5) && tunes.includes(6));
   let release;
   const held = new Promise((resolve) => (release = resolve));
@@ -480,7 +475,7 @@ async function noMusic(browser, reference, kind) {
     const note = await eventually(() => page.$eval('#note', (n) => !n.hidden && n.textContent));
     check(note === expected, `${what}: the page says so`, String(note));
     check(await page.$eval('#mute', (b) => b.hidden), `${what}: no mute button`);
-    const { soundfonts } = table(pageFolder);
+    const { soundfonts } = buildTable(pageFolder);
     await sleep(500);
     check(
       !soundfonts.some(({ name }) => server.requests.includes(`/${name}`)),

@@ -8,7 +8,7 @@
 //
 //   node manners_test.mjs PAGE_FOLDER
 import { launch } from './browser.mjs';
-import { CLOCK, Checks, whenEnded, whenIdle } from './harness.mjs';
+import { CLOCK, Checks, buildTable, whenEnded, whenIdle } from './harness.mjs';
 import { serve } from './static_server.mjs';
 
 const pageFolder = process.argv[2];
@@ -299,11 +299,11 @@ async function notices(browser, server) {
   check(links.some((href) => /fluidsynth-emscripten/.test(href)), 'the licence page says where FluidSynth\'s source is');
   const tarball = await page.evaluate(async () => (await fetch('source/corvalet-source.tar.gz')).status);
   check(tarball === 200, 'the source is in the page folder', String(tarball));
-  const unnamed = await page.evaluate(async () => {
-    const text = await (await fetch('build.js')).text();
-    const build = JSON.parse(text.slice(text.indexOf('{'), text.lastIndexOf('}') + 1));
-    return build.soundfonts.map(({ name }) => name).filter((name) => !document.body.textContent.includes(name));
-  });
+  const soundfonts = buildTable(pageFolder).soundfonts.map(({ name }) => name);
+  const unnamed = await page.evaluate(
+    (names) => names.filter((name) => !document.body.textContent.includes(name)),
+    soundfonts,
+  );
   check(unnamed.length === 0, 'the licence page names every part of the soundfont', unnamed.join(' '));
   await page.close();
 }
