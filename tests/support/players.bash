@@ -51,3 +51,17 @@ stop_players_with() {  # NAME=VALUE
 stop_players_under() {  # runtime folder
   stop_players_with "XDG_RUNTIME_DIR=$1"
 }
+
+# run_music LABEL COMMAND...: a music command, under a time limit that only
+# catches one that hangs; leaves $code, $out and $err, by way of files in the
+# test's $work folder.
+# shellcheck disable=SC2034,SC2154 # $work is the caller's, as are $out and $err
+run_music() {
+  local label=$1
+  shift
+  code=0
+  timeout 20 "$@" >"$work/out" 2>"$work/err" || code=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+  [[ $code != 124 ]] || failure "$label: hung: $*"
+}
