@@ -35,6 +35,15 @@ std::optional<std::filesystem::path> cache_dir() {
   return *home / ".cache";
 }
 
+constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
+
+// A folder (not a symlink) owned by uid, with none of refused_bits in its mode.
+bool is_dir_of(const std::filesystem::path& path, uid_t uid, mode_t refused_bits) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == uid && (info.st_mode & refused_bits) == 0;
+}
+
 // Creates the folder 0700 when it is missing; then it must be private.
 bool make_private_dir(const std::filesystem::path& dir, uid_t uid, mode_t refused_bits,
                       std::string& error) {
@@ -42,9 +51,7 @@ bool make_private_dir(const std::filesystem::path& dir, uid_t uid, mode_t refuse
     error = "cannot create " + dir.string() + ": " + std::strerror(errno);
     return false;
   }
-  struct stat info {};
-  if (::lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != uid ||
-      (info.st_mode & refused_bits) != 0) {
+  if (!is_dir_of(dir, uid, refused_bits)) {
     error = dir.string() + " is not a private folder of this user; refusing to use it";
     return false;
   }
@@ -54,9 +61,7 @@ bool make_private_dir(const std::filesystem::path& dir, uid_t uid, mode_t refuse
 }  // namespace
 
 bool is_private_dir(const std::filesystem::path& path, uid_t uid) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return false;
-  return S_ISDIR(info.st_mode) && info.st_uid == uid && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  return is_dir_of(path, uid, kWritableByOthers);
 }
 
 std::optional<std::filesystem::path> private_runtime_dir(std::string& error) {
@@ -72,7 +77,7 @@ std::optional<std::filesystem::path> private_runtime_dir(std::string& error) {
   // The cache folder may be readable by others, as a home often is; only
   // writing to it would let them take our folder's name.
   const std::filesystem::path dir = *cache / kCacheFolderName;
-  if (!make_private_dir(*cache, uid, S_IWGRP | S_IWOTH, error) ||
+  if (!make_private_dir(*cache, uid, kWritableByOthers, error) ||
       !make_private_dir(dir, uid, 077, error)) {
     return std::nullopt;
   }

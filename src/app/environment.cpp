@@ -53,21 +53,21 @@ Environment read_environment(const char* (*get)(const char*)) {
           std::string(d.name) + " must be milliseconds from 1 to 86400000, not \"" + *v + "\"";
     }
   }
+  // The switches, 0 or 1; unset or empty keeps the default.
   env.pc.mouse_driver = env.video == Video::Window;
-  if (auto v = value("CORVALET_MOUSE")) {
-    if (*v == "1") {
-      env.pc.mouse_driver = true;
-    } else if (*v == "0") {
-      env.pc.mouse_driver = false;
-    } else if (!v->empty()) {
-      env.error = "CORVALET_MOUSE must be 0 or 1, not \"" + *v + "\"";
-    }
-  }
-  if (auto v = value("CORVALET_MUSIC")) {
-    if (*v == "0") {
-      env.pc.sound_card = false;
-    } else if (*v != "1" && !v->empty()) {
-      env.error = "CORVALET_MUSIC must be 0 or 1, not \"" + *v + "\"";
+  struct Switch {
+    const char* name;
+    bool& on;
+  };
+  for (const Switch sw :
+       {Switch{"CORVALET_MOUSE", env.pc.mouse_driver}, Switch{"CORVALET_MUSIC", env.pc.sound_card},
+        Switch{"CORVALET_JOURNAL", env.keep_in_journal}}) {
+    if (auto v = value(sw.name); v && !v->empty()) {
+      if (*v == "0" || *v == "1") {
+        sw.on = *v == "1";
+      } else {
+        env.error = std::string(sw.name) + " must be 0 or 1, not \"" + *v + "\"";
+      }
     }
   }
   if (auto v = value("CORVALET_SCALE")) {
@@ -86,13 +86,6 @@ Environment read_environment(const char* (*get)(const char*)) {
       env.error = "CORVALET_CLOCK must be whole seconds since 1970, not \"" + *v + "\"";
     } else {
       env.pc.frozen_time = seconds;
-    }
-  }
-  if (auto v = value("CORVALET_JOURNAL")) {
-    if (*v == "1") {
-      env.keep_in_journal = true;
-    } else if (*v != "0" && !v->empty()) {
-      env.error = "CORVALET_JOURNAL must be 0 or 1, not \"" + *v + "\"";
     }
   }
   if (env.keep_in_journal || env.printer == "journal") {

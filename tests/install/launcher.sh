@@ -121,15 +121,7 @@ start_stalled() {  # name [setting...]: starts a launcher, sets $launcher_pid
 }
 
 player_of() {  # launcher pid: waits until the record names a live player its program started
-  local pid owner
-  for _ in $(seq 200); do
-    if read -r pid _ owner 2>/dev/null <"$record" && alive "$pid" && [[ $owner == corvalet-$1-* ]]; then
-      echo "$pid"
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
+  recorded_player "$record" "corvalet-$1-*"
 }
 
 program_of() {  # launcher pid
@@ -138,11 +130,7 @@ program_of() {  # launcher pid
 
 end_with() {  # launcher pid, signal: sends it and waits for the launcher; leaves $code
   kill -s "$2" "$1"
-  for _ in $(seq 200); do
-    alive "$1" || break
-    sleep 0.05
-  done
-  if alive "$1"; then
+  if ! gone_within_ms 10000 "$1"; then
     code=timeout
     return
   fi
@@ -176,11 +164,7 @@ if player=$(player_of "$pid"); then
   sleep 0.3
   alive "$player" || failure "the launcher's SIGKILL stopped the music of a program still running"
   [[ -n $program ]] && kill -TERM "$program"
-  for _ in $(seq 20); do
-    alive "$player" || break
-    sleep 0.05
-  done
-  alive "$player" && failure "the music of a killed launcher's program played on after the program ended"
+  gone_within_ms 1000 "$player" || failure "the music of a killed launcher's program played on after the program ended"
 else
   failure "killed: no player started ($(cat "$tmp/killed.err"))"
 fi

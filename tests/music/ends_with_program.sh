@@ -39,46 +39,30 @@ start_program() {  # name: starts a stalled program, sets $program
   started+=("$program")
 }
 
-recorded_player() {  # waits until the record names a live player other than $1; prints it
-  local pid
-  for _ in $(seq 200); do
-    if read -r pid _ 2>/dev/null <"$record" && [[ $pid != "${1-}" ]] && alive "$pid"; then
-      echo "$pid"
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
-}
-
-gone_within_1s() {  # pid
-  for _ in $(seq 20); do
-    alive "$1" || return 0
-    sleep 0.05
-  done
-  ! alive "$1"
+new_player() {  # waits until the record names a live player other than $1; prints it
+  recorded_player "$record" '*' "${1-}"
 }
 
 # One program, killed: its music ends within a second.
 start_program alone
 alone=$program
-player=$(recorded_player) || fail "the program started no player: $(cat "$work/alone.err")"
+player=$(new_player) || fail "the program started no player: $(cat "$work/alone.err")"
 kill -KILL "$alone"
-gone_within_1s "$player" || failure "the music played on after its program was killed"
+gone_within_ms 1000 "$player" || failure "the music played on after its program was killed"
 
 # Two programs: the second one's title tune replaced the first one's. The
 # first one's end leaves it playing; the second one's end ends it.
 start_program first
 first=$program
-first_player=$(recorded_player "$player") || fail "the first program started no player"
+first_player=$(new_player "$player") || fail "the first program started no player"
 start_program second
 second=$program
-second_player=$(recorded_player "$first_player") || fail "the second program started no player"
+second_player=$(new_player "$first_player") || fail "the second program started no player"
 kill -KILL "$first"
 sleep 0.3
 alive "$second_player" || failure "the first program's end ended the second program's music"
 kill -KILL "$second"
-gone_within_1s "$second_player" || failure "the music played on after the second program was killed"
+gone_within_ms 1000 "$second_player" || failure "the music played on after the second program was killed"
 [[ -z $(players_under "$run") ]] || failure "players left: $(players_under "$run")"
 
 ((failures)) || echo "music ends with its program: all checks passed"

@@ -25,18 +25,7 @@ trap cleanup EXIT
 
 [[ -x $MUSIC ]] || fail "build the MUSIC target first"
 
-# run LABEL COMMAND...: leaves $code, $out and $err. The time limit only
-# catches a hung command.
-run() {
-  local label=$1
-  shift
-  rm -f "$work/run/corvalet-music.told"  # each case is told afresh
-  code=0
-  timeout 20 "$@" >"$work/out" 2>"$work/err" || code=$?
-  out=$(cat "$work/out")
-  err=$(cat "$work/err")
-  [[ $code != 124 ]] || failure "$label: MUSIC hung"
-}
+told="$work/run/corvalet-music.told"  # the program last told there is no audio output
 
 expect_refusal() {  # label, status, words on stderr
   [[ $code == "$2" ]] || failure "$1: exit $code, expected $2 (stderr: $err)"
@@ -64,11 +53,12 @@ if ((EUID != 0)); then  # root reads anything
 fi
 for entry in "${cases[@]}"; do
   IFS='|' read -r settings status words <<<"$entry"
+  rm -f "$told"  # each case is told afresh
   read -ra assignments <<<"$settings"
   env "${assignments[@]}" true || { failure "bad case $settings"; continue; }
-  run "$settings /Q" env "${assignments[@]}" "$MUSIC" /Q /START:3
+  run_music "$settings /Q" env "${assignments[@]}" "$MUSIC" /Q /START:3
   expect_refusal "$settings /Q" "$status" "$words"
-  run "$settings" env "${assignments[@]}" "$MUSIC" /START:3
+  run_music "$settings" env "${assignments[@]}" "$MUSIC" /START:3
   [[ $code == "$status" && $err == *"$words"* ]] || failure "$settings: exit $code: $err"
   [[ $out != *Playing* ]] || failure "$settings: claimed to play: $out"
 done
@@ -80,24 +70,24 @@ done
 no_sound=(CORVALET_AUDIO_DRIVER= PULSE_SERVER="unix:$work/no-server" PIPEWIRE_REMOTE="$work/no-server"
   ALSA_CONFIG_PATH="$work/no-alsa.conf")
 : >"$work/no-alsa.conf"
-run "no sound" env "${no_sound[@]}" "$MUSIC" /Q /START:3
+rm -f "$told"
+run_music "no sound" env "${no_sound[@]}" "$MUSIC" /Q /START:3
 [[ $code == 1 && $err == "MUSIC: no audio output: no sound server or sound card answered"* ]] ||
   failure "no sound: exit $code: $err"
 for line in "/Q /START:4" "/START:5"; do
   read -ra words <<<"$line"
-  code=0
-  # As `run` does, so that the same program asks (timeout leads a group of its own).
-  timeout 20 env "${no_sound[@]}" "$MUSIC" "${words[@]}" >/dev/null 2>"$work/err" || code=$?
-  said=$(cat "$work/err")
+  # The same program asks as before: this shell, which started the group
+  # that timeout leads.
+  run_music "no sound, told before, $line" env "${no_sound[@]}" "$MUSIC" "${words[@]}"
   [[ $code == 1 ]] || failure "no sound, told before, $line: exit $code"
   if [[ $line == /Q* ]]; then
-    [[ -z $said ]] || failure "no sound was said twice to one program: $said"
+    [[ -z $err ]] || failure "no sound was said twice to one program: $err"
   else
-    [[ $said == *"no audio output"* ]] || failure "no sound, without /Q: nothing said"
+    [[ $err == *"no audio output"* ]] || failure "no sound, without /Q: nothing said"
   fi
 done
 printf 'key x\nkey a\nkey esc\nkey b\nkey esc\nkey l\nkey esc\nkey k\nkey q\n' >"$work/screens"
-rm -f "$work/run/corvalet-music.told"
+rm -f "$told"
 code=0
 (cd "$CORVALET_SOURCE/data/pictures" &&
   env -i PATH="$CORVALET_BUILD/libexec/corvalet:/usr/bin:/bin" HOME="$work" XDG_RUNTIME_DIR="$work/run" \
@@ -111,7 +101,7 @@ longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }' "$wor
 ((longest <= 200)) || failure "a run without sound said a line of $longest characters"
 
 # A line refused under /Q still says why, though without the usage.
-run "/Q /START:14" "$MUSIC" /Q /START:14
+run_music "/Q /START:14" "$MUSIC" /Q /START:14
 expect_refusal "/Q /START:14" 3 "no tune 14"
 
 # Tunes too short to loop: a copy of the programs with tunes of our own, at
@@ -135,12 +125,12 @@ midi 3 "\x00\x90\x3c\x50\x60\x80\x3c\x00$end"                              # hal
 midi 4 "\x00\x90\x3c\x50\x83\x00\x80\x3c\x00$end"                          # two seconds
 midi 5 "\x00\x90\x3c\x50\x8f\x50\x80\x3c\x00$end" '\xe7\x28'               # two seconds in frames
 for tune in 1 2 3; do
-  run "tune $tune" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /Q /START:$tune
+  run_music "tune $tune" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /Q /START:$tune
   expect_refusal "a tune shorter than 1 s (tune $tune)" 3 "a tune must play for at least 1 s"
 done
-run "tune 5" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /Q /START:5
+run_music "tune 5" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /Q /START:5
 expect_refusal "a tune timed in SMPTE frames" 3 "is timed in SMPTE frames, which the player cannot play"
-run "tune 4" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /START:4
+run_music "tune 4" env CORVALET_AUDIO_DRIVER=file "$copy/MUSIC" /START:4
 [[ $code == 0 && $out == "Playing tune 4." ]] || failure "a two-second tune was not played: $code $out $err"
 [[ $(players | wc -l) == 1 ]] || failure "no player for the two-second tune"
 "$copy/MUSIC" /Q /STOP

@@ -18,6 +18,20 @@ struct Biquad {
   double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
 };
 
+// What one filter remembers of a stream: its last two inputs and outputs.
+struct BiquadState {
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+  double step(const Biquad& f, double x) {
+    const double y = f.b0 * x + f.b1 * x1 + f.b2 * x2 - f.a1 * y1 - f.a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
 // The standard gives the two K-weighting stages for 48 kHz only. Another rate
 // gets the same filters through the bilinear map between the two rates
 // (z48 = (z + k) / (k z + 1)), which moves the 1.7 kHz shelf by well under
@@ -54,15 +68,8 @@ inline std::vector<double> block_powers(std::span<const std::int16_t> samples, i
     std::vector<double> x(frames);
     for (std::size_t i = 0; i < frames; ++i) x[i] = samples[i * channels + c] / 32768.0;
     for (const Biquad& f : filters) {
-      double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-      for (double& v : x) {
-        const double y = f.b0 * v + f.b1 * x1 + f.b2 * x2 - f.a1 * y1 - f.a2 * y2;
-        x2 = x1;
-        x1 = v;
-        y2 = y1;
-        y1 = y;
-        v = y;
-      }
+      BiquadState state;
+      for (double& v : x) v = state.step(f, v);
     }
     for (std::size_t i = 0; i < frames; ++i) weighted[i * channels + c] = x[i] * x[i];
   }
@@ -126,14 +133,7 @@ class SegmentMeter {
     for (int c = 0; c < channels_; ++c) {
       double v = frame[c];
       for (std::size_t f = 0; f < filters_.size(); ++f) {
-        const Biquad& k = filters_[f];
-        State& s = state_[static_cast<std::size_t>(c) * filters_.size() + f];
-        const double y = k.b0 * v + k.b1 * s.x1 + k.b2 * s.x2 - k.a1 * s.y1 - k.a2 * s.y2;
-        s.x2 = s.x1;
-        s.x1 = v;
-        s.y2 = s.y1;
-        s.y1 = y;
-        v = y;
+        v = state_[static_cast<std::size_t>(c) * filters_.size() + f].step(filters_[f], v);
       }
       energy_ += v * v;
     }
@@ -162,11 +162,8 @@ class SegmentMeter {
   }
 
  private:
-  struct State {
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  };
   std::vector<Biquad> filters_;
-  std::vector<State> state_;
+  std::vector<BiquadState> state_;
   int channels_;
   std::size_t segment_frames_;
   std::size_t frames_ = 0;

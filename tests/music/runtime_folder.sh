@@ -27,23 +27,6 @@ trap cleanup EXIT
 
 [[ -x $MUSIC ]] || fail "build the MUSIC target first"
 
-# run LABEL SETTINGS... -- ARGS...: MUSIC with the settings; leaves $code and
-# $err. The time limit catches a command that hangs.
-run() {
-  local label=$1
-  shift
-  local settings=()
-  while [[ $1 != -- ]]; do
-    settings+=("$1")
-    shift
-  done
-  shift
-  code=0
-  timeout 10 env "${settings[@]}" "$MUSIC" "$@" >/dev/null 2>"$work/err" || code=$?
-  err=$(cat "$work/err")
-  [[ $code != 124 ]] || failure "$label: MUSIC $* hung"
-}
-
 count_players() { players_with "$mark" | wc -l; }
 
 # The name the shared temporary folder offered, taken by another user first
@@ -68,7 +51,7 @@ for entry in "${cases[@]}"; do
   label="HOME=$home ${cache:-no XDG_CACHE_HOME}"
   settings=(HOME="$home")
   [[ -n $cache ]] && settings+=("$cache")
-  run "$label" "${settings[@]}" -- /Q /START:3
+  run_music "$label" env "${settings[@]}" "$MUSIC" /Q /START:3
   if [[ -z $folder ]]; then
     [[ $code == 1 && $err == *"$words"* ]] || failure "$label: exit $code, stderr: $err"
     [[ $(count_players) == 0 ]] || failure "$label: a player was started"
@@ -78,7 +61,7 @@ for entry in "${cases[@]}"; do
   [[ $(stat -c %a "$folder") == 700 ]] || failure "$label: $folder is not 0700"
   read -r pid _ <"$folder/corvalet-music.pid" || failure "$label: no record in $folder"
   [[ $(players_with "$mark") == "${pid-}" ]] || failure "$label: the record does not name the player"
-  run "$label" "${settings[@]}" -- /Q /STOP
+  run_music "$label" env "${settings[@]}" "$MUSIC" /Q /STOP
   [[ $code == 0 && $(count_players) == 0 ]] || failure "$label: /STOP exited $code, $(count_players) left: $err"
 done
 
@@ -88,17 +71,17 @@ run_dir="$work/run"
 mkdir -m 700 "$run_dir"
 at=(HOME="$work/plain" XDG_RUNTIME_DIR="$run_dir")
 mkfifo "$run_dir/corvalet-music.pid"
-run "a pipe for a record" "${at[@]}" -- /Q /STOP
+run_music "a pipe for a record" env "${at[@]}" "$MUSIC" /Q /STOP
 [[ $code == 0 ]] || failure "/STOP with a pipe for a record exited $code: $err"
-run "a pipe for a record" "${at[@]}" -- /Q /START:2
+run_music "a pipe for a record" env "${at[@]}" "$MUSIC" /Q /START:2
 [[ $code == 0 && $(count_players) == 1 ]] || failure "/START over a pipe exited $code: $err"
 [[ -f $run_dir/corvalet-music.pid ]] || failure "/START left no plain record in place of the pipe"
-run "stop" "${at[@]}" -- /Q /STOP
+run_music "stop" env "${at[@]}" "$MUSIC" /Q /STOP
 [[ $code == 0 && $(count_players) == 0 ]] || failure "/STOP exited $code, $(count_players) left: $err"
 
 rm -f "$run_dir/corvalet-music.lock"
 mkfifo "$run_dir/corvalet-music.lock"
-run "a pipe for the lock" "${at[@]}" -- /Q /START:2
+run_music "a pipe for the lock" env "${at[@]}" "$MUSIC" /Q /START:2
 [[ $code == 1 && $err == *"corvalet-music.lock is not a plain file"* ]] ||
   failure "a pipe for the lock: exit $code: $err"
 [[ $(count_players) == 0 ]] || failure "a pipe for the lock: a player was started"
