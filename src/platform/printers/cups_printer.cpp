@@ -194,12 +194,18 @@ QueueState queue_state(int printer_state) {
   }
 }
 
-std::optional<QueueReport> query_queue(http_t* http, const std::string& queue) {
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+// A request of `operation` about `queue`, addressed as lp addresses it.
+ipp_t* queue_request(ipp_op_t operation, const std::string& queue) {
+  ipp_t* request = ippNewRequest(operation);
   std::array<char, HTTP_MAX_URI> uri{};
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri.data(), static_cast<int>(uri.size()), "ipp", nullptr,
                    "localhost", ippPort(), "/printers/%s", queue.c_str());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.data());
+  return request;
+}
+
+std::optional<QueueReport> query_queue(http_t* http, const std::string& queue) {
+  ipp_t* request = queue_request(IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
   static const char* const kWanted[] = {"printer-state", "printer-state-reasons",
                                         "printer-is-accepting-jobs"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
@@ -274,11 +280,7 @@ std::optional<Destination> destination(http_t* http, const std::optional<std::st
 bool submit(http_t* http, const Destination& to, std::string_view printout) {
   const JobOptions options(to);
   const std::string resource = "/printers/" + to.queue;
-  ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
-  std::array<char, HTTP_MAX_URI> uri{};
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri.data(), static_cast<int>(uri.size()), "ipp", nullptr,
-                   "localhost", ippPort(), "%s", resource.c_str());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.data());
+  ipp_t* request = queue_request(IPP_OP_PRINT_JOB, to.queue);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                cupsUser());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Corvalet reading");
