@@ -18,6 +18,8 @@ part=${1:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=headless.bash
 . "$here/headless.bash"
+# shellcheck source=slow_queue.bash
+. "$here/slow_queue.bash"
 tmp="$(mktemp -d)"
 server=
 cleanup() {
@@ -61,14 +63,8 @@ run full CORVALET_PRINTER=/dev/full
 [[ $code == 0 ]] || fail "the /dev/full reference run ended with $code: $(cat "$tmp/full.err")"
 reference_rss_kib=$rss_kib
 
-python3 "$here/slow_queue.py" "$tmp/port" "$mode" 0.02 "$scope" >/dev/null 2>"$tmp/server.err" &
-server=$!
-for _ in $(seq 100); do
-  [[ -s $tmp/port ]] && break
-  sleep 0.05
-done
-[[ -s $tmp/port ]] || fail "the $mode server did not start: $(cat "$tmp/server.err")"
-port=$(cat "$tmp/port")
+start_slow_queue "$tmp" "$mode" 0.02 "$scope"
+server=$slow_queue_pid
 
 address=127.0.0.1
 extra=()

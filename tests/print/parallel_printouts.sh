@@ -13,17 +13,13 @@ need_tools python3
 
 runs=4
 printouts=150
-run() {  # run N PRINTER COUNT: reading N printed COUNT times
-  print_day_reading "$@"
-}
-
 # Each reading's printout, printed alone.
 for ((n = 0; n < runs; n++)); do
-  run "$n" "$tmp/alone-$n.txt" 1 || fail "run $n alone: $(cat "$tmp/stderr-$n")"
+  print_day_reading "$n" "$tmp/alone-$n.txt" 1 || fail "run $n alone: $(cat "$tmp/stderr-$n")"
 done
 pids=()
 for ((n = 0; n < runs; n++)); do
-  run "$n" "$tmp/shared.txt" "$printouts" &
+  print_day_reading "$n" "$tmp/shared.txt" "$printouts" &
   pids+=($!)
 done
 for ((n = 0; n < runs; n++)); do

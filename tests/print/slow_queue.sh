@@ -19,16 +19,11 @@ cleanup() {
 trap cleanup EXIT
 need_tools python3
 
+# shellcheck source=slow_queue.bash
+. "$here/slow_queue.bash"
 start_server() {  # start_server MODE [DELAY]: sets `port`
-  rm -f "$tmp/port"
-  python3 "$here/slow_queue.py" "$tmp/port" "$@" >/dev/null 2>"$tmp/server.err" &
-  servers+=($!)
-  for _ in $(seq 100); do
-    [[ -s $tmp/port ]] && break
-    sleep 0.05
-  done
-  [[ -s $tmp/port ]] || fail "the $1 server did not start: $(cat "$tmp/server.err")"
-  port=$(cat "$tmp/port")
+  start_slow_queue "$tmp" "$@"
+  servers+=("$slow_queue_pid")
 }
 run() {  # run PORT NAME [ENV...]: the reading, P, the screens; prints the exit code
   printf '%b' "key x\nkey a\nsnap $tmp/$2-before.png\nkey p\nsnap $tmp/$2-error.png\nkey y\nsnap $tmp/$2-after.png\nkey q\n" >"$tmp/script"

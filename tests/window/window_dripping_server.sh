@@ -17,18 +17,15 @@ part=${1:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=slow_printer.bash
 . "$here/slow_printer.bash"
+# shellcheck source=../print/slow_queue.bash
+. "$source/tests/print/slow_queue.bash"
 [[ $part == @(deadline|close|TERM|INT) ]] || fail "usage: window_dripping_server.sh deadline|close|TERM|INT"
 
 slow_printer_setup python3
 
-python3 "$source/tests/print/slow_queue.py" "$work/port" headers 0.02 >/dev/null 2>"$work/server.err" &
-started+=($!)
-for _ in $(seq 100); do
-  [[ -s $work/port ]] && break
-  sleep 0.05
-done
-[[ -s $work/port ]] || fail "the dripping server did not start: $(cat "$work/server.err")"
-server_env=(CORVALET_PRINTER=cups:reading "CUPS_SERVER=127.0.0.1:$(cat "$work/port")")
+start_slow_queue "$work" headers 0.02
+started+=("$slow_queue_pid")
+server_env=(CORVALET_PRINTER=cups:reading "CUPS_SERVER=127.0.0.1:$port")
 
 # The deadline: the error screen at the job's time, then the menu answers.
 if [[ $part == deadline ]]; then

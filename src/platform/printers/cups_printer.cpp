@@ -14,7 +14,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -194,12 +193,18 @@ QueueState queue_state(int printer_state) {
   }
 }
 
-std::optional<QueueReport> query_queue(http_t* http, const std::string& queue) {
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+// A request of `operation` about `queue`, addressed as lp addresses it.
+ipp_t* queue_request(ipp_op_t operation, const std::string& queue) {
+  ipp_t* request = ippNewRequest(operation);
   std::array<char, HTTP_MAX_URI> uri{};
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri.data(), static_cast<int>(uri.size()), "ipp", nullptr,
                    "localhost", ippPort(), "/printers/%s", queue.c_str());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.data());
+  return request;
+}
+
+std::optional<QueueReport> query_queue(http_t* http, const std::string& queue) {
+  ipp_t* request = queue_request(IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
   static const char* const kWanted[] = {"printer-state", "printer-state-reasons",
                                         "printer-is-accepting-jobs"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
@@ -274,11 +279,7 @@ std::optional<Destination> destination(http_t* http, const std::optional<std::st
 bool submit(http_t* http, const Destination& to, std::string_view printout) {
   const JobOptions options(to);
   const std::string resource = "/printers/" + to.queue;
-  ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
-  std::array<char, HTTP_MAX_URI> uri{};
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri.data(), static_cast<int>(uri.size()), "ipp", nullptr,
-                   "localhost", ippPort(), "%s", resource.c_str());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.data());
+  ipp_t* request = queue_request(IPP_OP_PRINT_JOB, to.queue);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                cupsUser());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Corvalet reading");
@@ -358,52 +359,48 @@ class CupsPrinter final : public Printer {
         note_(queue_ ? "cups:" + *queue_ : "cups") {}
 
   std::uint8_t status(WaitHook& wait) override {
-    const Clock::time_point end = Clock::now() + stall();
     auto found = std::make_shared<StatusFound>();
-    const ExchangeEnd how =
-        run_exchange({.end = end, .max_received_bytes = kMaxReceived_bytes}, wait,
-                     [queue = queue_, end, stall = stall(), found](ExchangeLine& line) {
-                       read_status(line, queue, end, stall, *found);
-                     });
     checked_.reset();
-    if (how != ExchangeEnd::Done) {
-      said_early_end(how, stall());
-      return bios_status_from_queue(std::nullopt);
-    }
+    const bool done = exchange(
+        stall(), wait,
+        [queue = queue_, stall = stall(), found](ExchangeLine& line, Clock::time_point end) {
+          read_status(line, queue, end, stall, *found);
+        });
+    if (!done) return bios_status_from_queue(std::nullopt);
     checked_ = found->destination;
     const std::uint8_t status = bios_status_from_queue(found->report);
-    if (status == kPrinterReady) {
-      note_.worked();
-    } else {
-      note_.failed(found->failure);
-    }
+    note_.result(status == kPrinterReady, found->failure);
     return status;
   }
 
   bool print(std::string_view printout, WaitHook& wait) override {
-    const std::chrono::milliseconds whole(deadlines_.job_ms);
-    const Clock::time_point end = Clock::now() + whole;
     auto sent = std::make_shared<JobSent>();
-    const ExchangeEnd how =
-        run_exchange({.end = end, .max_received_bytes = kMaxReceived_bytes}, wait,
-                     [checked = checked_, queue = queue_, printout = std::string(printout), end,
-                      stall = stall(), sent](ExchangeLine& line) {
-                       send_job(line, checked, queue, printout, end, stall, *sent);
-                     });
-    if (how != ExchangeEnd::Done) {
-      said_early_end(how, whole);
-      return false;
-    }
-    if (sent->taken) {
-      note_.worked();
-    } else {
-      note_.failed(sent->failure);
-    }
+    const bool done =
+        exchange(std::chrono::milliseconds(deadlines_.job_ms), wait,
+                 [checked = checked_, queue = queue_, printout = std::string(printout),
+                  stall = stall(), sent](ExchangeLine& line, Clock::time_point end) {
+                   send_job(line, checked, queue, printout, end, stall, *sent);
+                 });
+    if (!done) return false;
+    note_.result(sent->taken, sent->failure);
     return sent->taken;
   }
 
  private:
   std::chrono::milliseconds stall() const { return std::chrono::milliseconds(deadlines_.stall_ms); }
+
+  // Runs `work` (given the line and the exchange's end) as one exchange of
+  // `whole` from now; false, with the reason said, when it did not end by
+  // itself.
+  template <typename Work>
+  bool exchange(std::chrono::milliseconds whole, WaitHook& wait, Work work) {
+    const Clock::time_point end = Clock::now() + whole;
+    const ExchangeEnd how =
+        run_exchange({.end = end, .max_received_bytes = kMaxReceived_bytes}, wait,
+                     [work = std::move(work), end](ExchangeLine& line) { work(line, end); });
+    said_early_end(how, whole);
+    return how == ExchangeEnd::Done;
+  }
 
   void said_early_end(ExchangeEnd how, std::chrono::milliseconds whole) {
     switch (how) {

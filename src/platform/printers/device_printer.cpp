@@ -35,38 +35,41 @@ std::string status_text(std::uint8_t status) {
   }
 }
 
-}  // namespace
+// The port's status byte, and why it is not ready where the driver or the
+// open said more than the byte does.
+struct PortStatus {
+  std::uint8_t status = kPrinterNotSelected;
+  std::string why;
+};
 
-std::uint8_t DevicePrinter::status(WaitHook& /*wait*/) {
-  const std::uint8_t status = read_status();
-  if (why_.empty()) why_ = status_text(status);
-  status_read(status, why_);
-  return status;
-}
-
-std::uint8_t DevicePrinter::read_status() {
-  why_.clear();
+PortStatus read_port_status(const std::string& path, const DeviceRoots& roots) {
   // Without O_NONBLOCK the lp driver may refuse to open an off-line printer
   // at all; with it the open always gets as far as the status register.
-  UniqueFd fd(::open(path().c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd) {
-    why_ = std::string("cannot open: ") + std::strerror(errno);
-    return kPrinterNotSelected;
-  }
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd) return {.why = std::string("cannot open: ") + std::strerror(errno)};
   struct stat info {};
   const dev_t device = ::fstat(fd.get(), &info) == 0 ? info.st_rdev : 0;
   // Both drivers answer the same request, each with a status byte of its own.
-  const LpDriver driver = lp_driver(path(), device, roots_);
+  const LpDriver driver = lp_driver(path, device, roots);
   int status = 0;
   const bool answered = ::ioctl(fd.get(), LPGETSTATUS, &status) == 0;
   if (driver == LpDriver::Usb) {
-    if (!answered) why_ = std::string("the USB printer does not answer: ") + std::strerror(errno);
-    return answered ? bios_status_from_usblp(status) : kPrinterNotSelected;
+    if (!answered) {
+      return {.why = std::string("the USB printer does not answer: ") + std::strerror(errno)};
+    }
+    return {.status = bios_status_from_usblp(status)};
   }
-  if (answered) return bios_status_from_lp(status);
-  if (errno == ENOTTY || errno == EINVAL) return kPrinterReady;
-  why_ = std::string("the port does not answer: ") + std::strerror(errno);
-  return kPrinterNotSelected;
+  if (answered) return {.status = bios_status_from_lp(status)};
+  if (errno == ENOTTY || errno == EINVAL) return {.status = kPrinterReady};
+  return {.why = std::string("the port does not answer: ") + std::strerror(errno)};
+}
+
+}  // namespace
+
+std::uint8_t DevicePrinter::status(WaitHook& /*wait*/) {
+  const PortStatus read = read_port_status(path(), roots_);
+  status_read(read.status, read.why.empty() ? status_text(read.status) : read.why);
+  return read.status;
 }
 
 }  // namespace corvalet::platform

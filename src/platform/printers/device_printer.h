@@ -20,10 +20,7 @@ class DevicePrinter final : public StreamPrinter {
   std::uint8_t status(WaitHook& wait) override;
 
  private:
-  std::uint8_t read_status();
-
   DeviceRoots roots_;
-  std::string why_;  // why the last status read was not ready, where the driver said
 };
 
 }  // namespace corvalet::platform

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/printers/failure_note.h"
 
-#include <cstdio>
+#include "platform/process.h"
 
 namespace corvalet::platform {
 
 void FailureNote::failed(std::string_view reason) {
   if (reason.empty() || reason == last_said_) return;
   last_said_ = reason;
-  std::fprintf(stderr, "corvalet: printer %s: %.*s\n", channel_.c_str(),
-               static_cast<int>(reason.size()), reason.data());
+  print_error_line("corvalet: printer " + channel_ + ": " + std::string(reason));
 }
 
 }  // namespace corvalet::platform

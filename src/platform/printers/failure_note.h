@@ -17,6 +17,14 @@ class FailureNote {
   explicit FailureNote(std::string channel) : channel_(std::move(channel)) {}
   void failed(std::string_view reason);
   void worked() { last_said_.clear(); }
+  // One or the other, as an attempt turned out.
+  void result(bool worked_now, std::string_view reason) {
+    if (worked_now) {
+      worked();
+    } else {
+      failed(reason);
+    }
+  }
 
  private:
   std::string channel_;

@@ -120,9 +120,8 @@ std::optional<off_t> regular_file_length(int fd) {
   return info.st_size;
 }
 
-// Why a job that ran out of time ended.
-std::string time_ran_out(const JobTimer& timer, const PrintDeadlines& deadlines, bool locked) {
-  if (!locked) return "another program's printout held the printer past this job's time";
+// Why a job that ran out of time while writing ended.
+std::string time_ran_out(const JobTimer& timer, const PrintDeadlines& deadlines) {
   if (timer.out_of_job_time()) {
     return "did not take the whole printout within " + std::to_string(deadlines.job_ms) + " ms";
   }
@@ -138,15 +137,15 @@ StreamJobEnd send_stream_printout(const std::string& path, int open_flags,
   if (!fd) return {.taken = false, .failure = std::string("cannot open: ") + std::strerror(errno)};
   JobTimer timer(deadlines);
   if (!lock(fd.get(), timer, wait)) {
-    return {.taken = false,
-            .failure = timer.expired() ? time_ran_out(timer, deadlines, false) : ""};
+    if (!timer.expired()) return {};  // the user stopped waiting
+    return {.failure = "another program's printout held the printer past this job's time"};
   }
   // Under the lock the file's length is where this printout starts: every
   // other program appends only while it holds the lock.
   const std::optional<off_t> start = regular_file_length(fd.get());
   std::string why;
   const bool written = write_all(fd.get(), printout, timer, wait, why);
-  if (!written && why.empty() && timer.expired()) why = time_ran_out(timer, deadlines, true);
+  if (!written && why.empty() && timer.expired()) why = time_ran_out(timer, deadlines);
   if (!written && start) {
     while (::ftruncate(fd.get(), *start) != 0 && errno == EINTR) {
     }

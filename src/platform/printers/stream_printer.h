@@ -16,11 +16,7 @@ class StreamPrinter : public Printer {
  public:
   bool print(std::string_view printout, WaitHook& wait) override {
     const StreamJobEnd end = send_stream_printout(path_, job_flags_, printout, deadlines_, wait);
-    if (end.taken) {
-      note_.worked();
-    } else {
-      note_.failed(end.failure);
-    }
+    note_.result(end.taken, end.failure);
     return end.taken;
   }
 
@@ -30,11 +26,7 @@ class StreamPrinter : public Printer {
   const std::string& path() const { return path_; }
   // Says why a status read found the printer not ready, or that it is.
   void status_read(std::uint8_t status, std::string_view why) {
-    if (status == kPrinterReady) {
-      note_.worked();
-    } else {
-      note_.failed(why);
-    }
+    note_.result(status == kPrinterReady, why);
   }
 
  private:
