@@ -8,6 +8,8 @@
 set -euo pipefail
 # shellcheck source=installed_run.bash
 source "$(dirname "$0")/installed_run.bash"
+# shellcheck source=metadata_checks.bash
+source "$(dirname "$0")/metadata_checks.bash"
 need_tools desktop-file-validate appstreamcli mandoc dpkg-parsechangelog man
 packaging="$CORVALET_SOURCE/packaging"
 configured="$CORVALET_BUILD/packaging"
@@ -17,12 +19,7 @@ trap 'rm -rf "$tmp"' EXIT
 desktop=$(compgen -G "$configured/*.desktop") || fail "no configured desktop entry in $configured"
 metainfo=$(compgen -G "$configured/*.metainfo.xml") || fail "no configured metainfo in $configured"
 
-desktop-file-validate "$desktop" >"$tmp/desktop.log" 2>&1 ||
-  fail "desktop-file-validate: $(cat "$tmp/desktop.log")"
-# Pedantic: even its hints count, such as an id not in lower case.
-appstreamcli validate --pedantic --no-net "$metainfo" >"$tmp/metainfo.log" 2>&1 ||
-  fail "appstreamcli validate: $(cat "$tmp/metainfo.log")"
-grep -qE '^ *[EWIP]: ' "$tmp/metainfo.log" && fail "appstreamcli validate --pedantic: $(cat "$tmp/metainfo.log")"
+validate_desktop_and_metainfo "$desktop" "$metainfo" "$tmp"
 grep -q '<project_license>GPL-2.0-or-later</project_license>' "$metainfo" ||
   fail "the metainfo does not give the licence as GPL-2.0-or-later"
 # The launchable must be the desktop entry that is installed beside it.
@@ -72,10 +69,7 @@ done
 grep -qF "$home/issues" "$configured/corvalet.6" || fail "the manual page does not send reports to $home/issues"
 grep -qx "Source: $home/source" "$configured/copyright" || fail "the copyright file's source is not $home/source"
 
-for page in corvalet.6 corvalet-journal.6; do
-  mandoc -T lint -W style "$configured/$page" >"$tmp/mandoc.log" 2>&1 ||
-    fail "mandoc -T lint $page: $(cat "$tmp/mandoc.log")"
-done
+lint_manual_pages "$tmp" "$configured/corvalet.6" "$configured/corvalet-journal.6"
 MANWIDTH=80 man --warnings -l "$configured/corvalet.6" >"$tmp/man.txt" 2>"$tmp/man.log" ||
   fail "man -l failed: $(cat "$tmp/man.log")"
 [[ ! -s $tmp/man.log ]] || fail "the manual page renders with warnings: $(cat "$tmp/man.log")"
