@@ -211,6 +211,13 @@ def path(d, fill="none", stroke=None, sw=None, extra=""):
     return '<path d="%s" %s/>' % (d, attrs(fill, stroke, sw, extra))
 
 
+def outlined(d, colour, width, outline, edge=BLACK, joins=True):
+    """A stroke `width` wide along the path d, with an edge `outline` wide on each side: the
+    edge colour drawn wider underneath. Round ends, and round joins unless told."""
+    ends = 'stroke-linecap="round" stroke-linejoin="round"' if joins else 'stroke-linecap="round"'
+    return path(d, "none", edge, width + 2 * outline, ends) + path(d, "none", colour, width, ends)
+
+
 def polyline(points, stroke, sw=1, fill="none"):
     return ('<polyline points="%s" fill="%s" stroke="%s" stroke-width="%s" '
             'stroke-linecap="round" stroke-linejoin="round"/>' % (pts(points), fill, stroke, f(sw)))
