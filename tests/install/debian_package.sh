@@ -151,10 +151,12 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
   fail "the copyright file is not in Debian's machine-readable form"
 # Paragraph by paragraph: the files each covers and its licence. Every
 # pattern matches files of the source, as Debian's form wants.
-paragraph() { awk -v files="Files: $1" '$0 == files {on = 1} on && /^$/ {exit} on' "$copyright"; }
+paragraph() {  # first-line: the paragraph that begins with that line
+  awk -v first="$1" '$0 == first {on = 1} on && /^$/ {exit} on' "$copyright"
+}
 for row in "*|GPL-2+" "data/art/* data/pictures/* data/tunes/* packaging/icons/*|GPL-2+"; do
   files=${row%|*} licence=${row#*|}
-  text=$(paragraph "$files")
+  text=$(paragraph "Files: $files")
   [[ -n $text ]] || fail "the copyright file has no paragraph for $files"
   grep -qx "License: $licence" <<<"$text" || fail "the paragraph for $files is not under $licence"
 done
@@ -182,7 +184,7 @@ long=$(awk 'length > 80 {print FNR ": " $0}' "$copyright")
 acknowledgements() { sed -n '/1\. The following acknowledgements/,/2\. The font data/p' "$1"; }
 wanted=$(acknowledgements /usr/share/doc/hershey-fonts-data/copyright)
 [[ -n $wanted ]] || fail "hershey-fonts-data's copyright file has no acknowledgements to compare with"
-[[ $(acknowledgements <(awk '$0 == "License: hershey-license" {on = 1} on && /^$/ {exit} on' "$copyright")) == "$wanted" ]] ||
+[[ $(acknowledgements <(paragraph "License: hershey-license")) == "$wanted" ]] ||
   fail "the Hershey acknowledgements are not there word for word"
 # The licences that paragraphs name by name have their own paragraph, with text.
 standalone() {
