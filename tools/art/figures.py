@@ -170,14 +170,11 @@ class Figure:
                 out.append(path("M -16.6,87 Q 0,91 16.6,87", "none", self.trim, 2))
             out.append(ellipse(-7, 91, 5, 2.6, DGREY, BLACK, o))
             out.append(ellipse(7, 91, 5, 2.6, DGREY, BLACK, o))
-        if self.belt and self.pose == "seat_turned":
-            out.append(line(-13, 44, 13, 44, self.belt, 2))
-        elif self.belt and self.pose == "ride":
-            out.append(line(-12.5, 40, 12.5, 40, self.belt, 2))
-        elif self.belt:
-            y = 42 if self.pose != "seat" else 44
-            out.append(line(-12.5 if self.pose != "seat" else -13.5, y,
-                            12.5 if self.pose != "seat" else 13.5, y, self.belt, 2))
+        if self.belt:
+            # half the waist's width and its height, by pose
+            half, y = {"seat": (13.5, 44), "seat_turned": (13, 44),
+                       "ride": (12.5, 40)}.get(self.pose, (12.5, 42))
+            out.append(line(-half, y, half, y, self.belt, 2))
         return out
 
     def _headwear(self, o):
