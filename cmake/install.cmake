@@ -63,27 +63,23 @@ foreach(size 16 32 48 64 128 256)
   install(FILES ${packaging}/icons/corvalet-${size}.png RENAME corvalet.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-# Compressed as Debian ships manual pages; -n keeps the file the same from
-# build to build.
-configure_file(${packaging}/corvalet.6.in ${CMAKE_BINARY_DIR}/packaging/corvalet.6 @ONLY)
-set(manpage ${CMAKE_BINARY_DIR}/packaging/corvalet.6.gz)
-add_custom_command(OUTPUT ${manpage}
-  COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${CMAKE_BINARY_DIR}/packaging/corvalet.6 ${manpage}
-  DEPENDS ${CMAKE_BINARY_DIR}/packaging/corvalet.6 VERBATIM)
-add_custom_target(corvalet_manpage ALL DEPENDS ${manpage})
-install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-
 # corvalet-journal is a command of its own, beside the launcher: it needs no
 # picture folder and takes its paths from the folder it is started in.
 install(TARGETS corvalet-journal RUNTIME DESTINATION ${CORVALET_LAUNCHER_DIR})
-configure_file(${packaging}/corvalet-journal.6.in ${CMAKE_BINARY_DIR}/packaging/corvalet-journal.6 @ONLY)
-set(journal_manpage ${CMAKE_BINARY_DIR}/packaging/corvalet-journal.6.gz)
-add_custom_command(OUTPUT ${journal_manpage}
-  COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${CMAKE_BINARY_DIR}/packaging/corvalet-journal.6
-    ${journal_manpage}
-  DEPENDS ${CMAKE_BINARY_DIR}/packaging/corvalet-journal.6 VERBATIM)
-add_custom_target(corvalet_journal_manpage ALL DEPENDS ${journal_manpage})
-install(FILES ${journal_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The manual pages of the launcher and of the journal command, compressed as
+# Debian ships manual pages; -n keeps the files the same from build to build.
+set(manpages)
+foreach(page corvalet corvalet-journal)
+  set(manpage ${CMAKE_BINARY_DIR}/packaging/${page}.6)
+  configure_file(${packaging}/${page}.6.in ${manpage} @ONLY)
+  add_custom_command(OUTPUT ${manpage}.gz
+    COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${manpage} ${manpage}.gz
+    DEPENDS ${manpage} VERBATIM)
+  list(APPEND manpages ${manpage}.gz)
+endforeach()
+add_custom_target(corvalet_manpages ALL DEPENDS ${manpages})
+install(FILES ${manpages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The copyright notice, in Debian's machine-readable form, goes with every
 # install: it carries the acknowledgements the Hershey fonts' licence asks to

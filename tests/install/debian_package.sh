@@ -12,6 +12,8 @@
 set -euo pipefail
 # shellcheck source=installed_run.bash
 source "$(dirname "$0")/installed_run.bash"
+# shellcheck source=metadata_checks.bash
+source "$(dirname "$0")/metadata_checks.bash"
 need_tools lintian desktop-file-validate appstreamcli mandoc dpkg-parsechangelog
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -106,14 +108,8 @@ done
 # --- the installed metadata, as the desktop and its tools read it ---------------------
 installed_desktop=$(compgen -G "$root/usr/share/applications/*.desktop") || fail "no desktop entry installed"
 installed_metainfo=$(compgen -G "$root/usr/share/metainfo/*.metainfo.xml") || fail "no metainfo installed"
-desktop-file-validate "$installed_desktop" >"$tmp/desktop.log" 2>&1 ||
-  fail "desktop-file-validate: $(cat "$tmp/desktop.log")"
-appstreamcli validate --pedantic --no-net "$installed_metainfo" >"$tmp/metainfo.log" 2>&1 ||
-  fail "appstreamcli validate: $(cat "$tmp/metainfo.log")"
-grep -qE '^ *[EWIP]: ' "$tmp/metainfo.log" && fail "appstreamcli validate --pedantic: $(cat "$tmp/metainfo.log")"
-for page in "$root"/usr/share/man/man6/*.6.gz; do
-  mandoc -T lint "$page" >"$tmp/mandoc.log" 2>&1 || fail "mandoc -T lint ${page##*/}: $(cat "$tmp/mandoc.log")"
-done
+validate_desktop_and_metainfo "$installed_desktop" "$installed_metainfo" "$tmp"
+lint_manual_pages "$tmp" "$root"/usr/share/man/man6/*.6.gz
 # The release the software centre shows is the one the changelog dates, on the same day.
 released=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$installed_metainfo" | head -n 1)
 zcat "$root/usr/share/doc/corvalet/changelog.Debian.gz" >"$tmp/changelog"
@@ -155,10 +151,12 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
   fail "the copyright file is not in Debian's machine-readable form"
 # Paragraph by paragraph: the files each covers and its licence. Every
 # pattern matches files of the source, as Debian's form wants.
-paragraph() { awk -v files="Files: $1" '$0 == files {on = 1} on && /^$/ {exit} on' "$copyright"; }
+paragraph() {  # first-line: the paragraph that begins with that line
+  awk -v first="$1" '$0 == first {on = 1} on && /^$/ {exit} on' "$copyright"
+}
 for row in "*|GPL-2+" "data/art/* data/pictures/* data/tunes/* packaging/icons/*|GPL-2+"; do
   files=${row%|*} licence=${row#*|}
-  text=$(paragraph "$files")
+  text=$(paragraph "Files: $files")
   [[ -n $text ]] || fail "the copyright file has no paragraph for $files"
   grep -qx "License: $licence" <<<"$text" || fail "the paragraph for $files is not under $licence"
 done
@@ -186,7 +184,7 @@ long=$(awk 'length > 80 {print FNR ": " $0}' "$copyright")
 acknowledgements() { sed -n '/1\. The following acknowledgements/,/2\. The font data/p' "$1"; }
 wanted=$(acknowledgements /usr/share/doc/hershey-fonts-data/copyright)
 [[ -n $wanted ]] || fail "hershey-fonts-data's copyright file has no acknowledgements to compare with"
-[[ $(acknowledgements <(awk '$0 == "License: hershey-license" {on = 1} on && /^$/ {exit} on' "$copyright")) == "$wanted" ]] ||
+[[ $(acknowledgements <(paragraph "License: hershey-license")) == "$wanted" ]] ||
   fail "the Hershey acknowledgements are not there word for word"
 # The licences that paragraphs name by name have their own paragraph, with text.
 standalone() {

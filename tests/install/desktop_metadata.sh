@@ -8,6 +8,8 @@
 set -euo pipefail
 # shellcheck source=installed_run.bash
 source "$(dirname "$0")/installed_run.bash"
+# shellcheck source=metadata_checks.bash
+source "$(dirname "$0")/metadata_checks.bash"
 need_tools desktop-file-validate appstreamcli mandoc dpkg-parsechangelog man
 packaging="$CORVALET_SOURCE/packaging"
 configured="$CORVALET_BUILD/packaging"
@@ -17,12 +19,7 @@ trap 'rm -rf "$tmp"' EXIT
 desktop=$(compgen -G "$configured/*.desktop") || fail "no configured desktop entry in $configured"
 metainfo=$(compgen -G "$configured/*.metainfo.xml") || fail "no configured metainfo in $configured"
 
-desktop-file-validate "$desktop" >"$tmp/desktop.log" 2>&1 ||
-  fail "desktop-file-validate: $(cat "$tmp/desktop.log")"
-# Pedantic: even its hints count, such as an id not in lower case.
-appstreamcli validate --pedantic --no-net "$metainfo" >"$tmp/metainfo.log" 2>&1 ||
-  fail "appstreamcli validate: $(cat "$tmp/metainfo.log")"
-grep -qE '^ *[EWIP]: ' "$tmp/metainfo.log" && fail "appstreamcli validate --pedantic: $(cat "$tmp/metainfo.log")"
+validate_desktop_and_metainfo "$desktop" "$metainfo" "$tmp"
 grep -q '<project_license>GPL-2.0-or-later</project_license>' "$metainfo" ||
   fail "the metainfo does not give the licence as GPL-2.0-or-later"
 # The launchable must be the desktop entry that is installed beside it.
@@ -72,31 +69,30 @@ done
 grep -qF "$home/issues" "$configured/corvalet.6" || fail "the manual page does not send reports to $home/issues"
 grep -qx "Source: $home/source" "$configured/copyright" || fail "the copyright file's source is not $home/source"
 
-for page in corvalet.6 corvalet-journal.6; do
-  mandoc -T lint -W style "$configured/$page" >"$tmp/mandoc.log" 2>&1 ||
-    fail "mandoc -T lint $page: $(cat "$tmp/mandoc.log")"
-done
-MANWIDTH=80 man --warnings -l "$configured/corvalet.6" >"$tmp/man.txt" 2>"$tmp/man.log" ||
-  fail "man -l failed: $(cat "$tmp/man.log")"
-[[ ! -s $tmp/man.log ]] || fail "the manual page renders with warnings: $(cat "$tmp/man.log")"
-for section in KEYS MOUSE PRINTING ENVIRONMENT COPYRIGHT; do
-  grep -q "^$section" "$tmp/man.txt" || fail "the manual page has no $section section"
-done
+lint_manual_pages "$tmp" "$configured/corvalet.6" "$configured/corvalet-journal.6"
 
-grep -q 'GNU General Public License' "$tmp/man.txt" || fail "the manual page names no licence"
-grep -q 'JOURNAL' "$tmp/man.txt" || fail "the manual page does not tell of the journal"
+# Each page as man shows it, 80 columns wide, into $tmp/PAGE.txt: without a
+# warning, and with each of its sections.
+render_manual_page() {  # page section...
+  local page=$1 section
+  shift
+  MANWIDTH=80 man --warnings -l "$configured/$page" >"$tmp/$page.txt" 2>"$tmp/$page.log" ||
+    fail "man -l $page failed: $(cat "$tmp/$page.log")"
+  [[ ! -s $tmp/$page.log ]] || fail "$page renders with warnings: $(cat "$tmp/$page.log")"
+  for section; do
+    grep -q "^$section" "$tmp/$page.txt" || fail "$page has no $section section"
+  done
+}
+render_manual_page corvalet.6 KEYS MOUSE PRINTING ENVIRONMENT COPYRIGHT
+render_manual_page corvalet-journal.6 COMMANDS FILES 'EXIT STATUS'
 
-MANWIDTH=80 man --warnings -l "$configured/corvalet-journal.6" >"$tmp/journal-man.txt" \
-  2>"$tmp/journal-man.log" || fail "man -l corvalet-journal.6 failed: $(cat "$tmp/journal-man.log")"
-[[ ! -s $tmp/journal-man.log ]] ||
-  fail "the journal command's manual page renders with warnings: $(cat "$tmp/journal-man.log")"
-for section in COMMANDS FILES 'EXIT STATUS'; do
-  grep -q "^$section" "$tmp/journal-man.txt" || fail "corvalet-journal.6 has no $section section"
-done
+grep -q 'GNU General Public License' "$tmp/corvalet.6.txt" || fail "the manual page names no licence"
+grep -q 'JOURNAL' "$tmp/corvalet.6.txt" || fail "the manual page does not tell of the journal"
+grep -q 'Hershey' "$tmp/corvalet.6.txt" || fail "the manual page does not credit the Hershey fonts"
+
 # The second action starts the program with the journal on.
 grep -qx 'Actions=keep-readings;' "$desktop" || fail "the desktop entry has no journal action"
 grep -qx 'Name=Corvalet (keep my readings)' "$desktop" || fail "the journal action's name"
 grep -qx 'Exec=env CORVALET_JOURNAL=1 corvalet' "$desktop" || fail "the journal action's command"
-grep -q 'Hershey' "$tmp/man.txt" || fail "the manual page does not credit the Hershey fonts"
 
 echo "1 passed, 0 failed"

@@ -4,7 +4,7 @@
 import math
 
 from svgkit import (BLACK, BLUE, BROWN, DGREY, LCYAN, LGREY, ORANGE, RED, WHITE, YELLOW, circle,
-                    ellipse, f, group, line, path, poly, rect)
+                    ellipse, f, group, line, outlined, path, poly, rect)
 
 
 def _place(parts, x, y, s, facing):
@@ -23,9 +23,7 @@ def lion(x, y, s, facing=1, body=ORANGE, mane=BROWN, roar=True):
         (x1, y1), (x2, y2), (x3, y3) = points
         # a tapering leg: thigh, shank and paw, outlined
         d = "M %s,%s L %s,%s L %s,%s" % (f(x1), f(y1), f(x2), f(y2), f(x3), f(y3))
-        return [path(d, "none", BLACK, width_top + 2 * o,
-                     'stroke-linecap="round" stroke-linejoin="round"'),
-                path(d, "none", colour, width_top, 'stroke-linecap="round" stroke-linejoin="round"'),
+        return [outlined(d, colour, width_top, o),
                 ellipse(x3 + 3, y3 + 1, width_paw, 3.4, colour, BLACK, o)]
 
     far = body
@@ -34,8 +32,7 @@ def lion(x, y, s, facing=1, body=ORANGE, mane=BROWN, roar=True):
     parts += leg([(-34, 8), (-40, 30), (-38, 46)], 10, 5.5, far)
     # the tail hangs behind the hind leg and curls up into its tuft
     tail = "M -40,0 Q -56,4 -56,22 Q -56,30 -52,34"
-    parts.append(path(tail, "none", BLACK, 3.4 + 2 * o, 'stroke-linecap="round"'))
-    parts.append(path(tail, "none", body, 3.4, 'stroke-linecap="round"'))
+    parts.append(outlined(tail, body, 3.4, o, joins=False))
     parts.append(ellipse(-51, 35, 3.2, 4.6, mane, BLACK, o))
     # the body: deep chest, narrow waist, round haunch
     parts.append(path("M 30,-10 Q 0,-12 -28,-8 Q -44,-6 -42,10 Q -40,26 -26,28 Q -8,20 12,22 "
@@ -106,10 +103,7 @@ def cat(x, y, s, facing=1, coat=BLACK, eyes=YELLOW):
     high."""
     edge = DGREY if coat == BLACK else BLACK
     o = 1.2 / s
-    parts = [path("M 4,-2 Q 18,0 16,-8 Q 14,-12 10,-10", "none", edge, 3 + 2 * o,
-                  'stroke-linecap="round"'),
-             path("M 4,-2 Q 18,0 16,-8 Q 14,-12 10,-10", "none", coat, 3,
-                  'stroke-linecap="round"'),
+    parts = [outlined("M 4,-2 Q 18,0 16,-8 Q 14,-12 10,-10", coat, 3, o, edge, joins=False),
              path("M -8,0 Q -10,-14 -4,-20 L 4,-20 Q 10,-14 8,0 Z", coat, edge, o),
              poly([(-6.4, -26), (-6.4, -34), (-2.4, -29)], coat, edge, o),
              poly([(6.4, -26), (6.4, -34), (2.4, -29)], coat, edge, o),
@@ -144,13 +138,11 @@ def sphinx(x, y, s, facing=1, coat=YELLOW, headdress=BLUE, stripe=YELLOW, skin=O
     dark = BLACK if coat != BLACK else DGREY
     parts = []
     # the far forepaw, a little behind the near one
-    parts.append(path("M 12,-8 L 34,-8", "none", dark, 6 + 2 * o, 'stroke-linecap="round"'))
-    parts.append(path("M 12,-8 L 34,-8", "none", coat, 6, 'stroke-linecap="round"'))
+    parts.append(outlined("M 12,-8 L 34,-8", coat, 6, o, dark, joins=False))
     parts.append(ellipse(36, -7.5, 5, 3.2, coat, dark, o))
     # the tail, from the rump up over the haunch to its tuft
     tail = "M -34,-8 Q -46,-12 -42,-26 Q -38,-34 -30,-30"
-    parts.append(path(tail, "none", dark, 3 + 2 * o, 'stroke-linecap="round"'))
-    parts.append(path(tail, "none", coat, 3, 'stroke-linecap="round"'))
+    parts.append(outlined(tail, coat, 3, o, dark, joins=False))
     parts.append(ellipse(-29, -30, 3.6, 2.8, BROWN if coat != BROWN else ORANGE, dark, o))
     # body, haunch and hind paw
     parts.append(path("M -36,0 Q -40,-16 -26,-20 Q -8,-22 8,-24 Q 22,-28 24,-12 L 24,0 Z", coat,
@@ -158,8 +150,7 @@ def sphinx(x, y, s, facing=1, coat=YELLOW, headdress=BLUE, stripe=YELLOW, skin=O
     parts.append(path("M -34,-2 Q -34,-16 -20,-16 Q -10,-14 -12,-2", "none", dark, o))
     parts.append(ellipse(-8, -2.2, 6, 2.6, coat, dark, o))
     # the near forepaw
-    parts.append(path("M 14,-3 L 38,-3", "none", dark, 6.4 + 2 * o, 'stroke-linecap="round"'))
-    parts.append(path("M 14,-3 L 38,-3", "none", coat, 6.4, 'stroke-linecap="round"'))
+    parts.append(outlined("M 14,-3 L 38,-3", coat, 6.4, o, dark, joins=False))
     parts.append(ellipse(40, -2.6, 5.4, 3.4, coat, dark, o))
     for tx in (38, 41):
         parts.append(line(tx, -4.4, tx + 1.5, -1, dark, 0.8))
@@ -220,8 +211,7 @@ def serpent(points, colour=YELLOW, width=4, head=1.0):
         d += " Q %s,%s %s,%s" % (f(points[i][0]), f(points[i][1]), f(points[i + 1][0]),
                                   f(points[i + 1][1]))
     hx, hy = points[-1]
-    body = [path(d, "none", BLACK, width + 2, 'stroke-linecap="round"'),
-            path(d, "none", colour, width, 'stroke-linecap="round"')]
+    body = [outlined(d, colour, width, 1, joins=False)]
     if head <= 1.0:
         return "".join(body + [ellipse(hx, hy, width * 1.1, width * 0.8, colour, BLACK, 1),
                                circle(hx + width * 0.3, hy - width * 0.2, 0.8, BLACK)])
@@ -412,8 +402,7 @@ def bull(cx, cy, s, coat=BROWN, horn=WHITE):
     parts = []
     for side in (-1, 1):
         horn_d = "M %s,-6 Q %s,-8 %s,-16" % (f(side * 5), f(side * 14), f(side * 11))
-        parts.append(path(horn_d, "none", BLACK, 4.6, 'stroke-linecap="round"'))
-        parts.append(path(horn_d, "none", horn, 3, 'stroke-linecap="round"'))
+        parts.append(outlined(horn_d, horn, 3, 0.8, joins=False))
         parts.append(ellipse(side * 10, -2, 4.6, 2.4, coat, BLACK, o))
     parts.append(path("M -7,-8 Q 0,-11 7,-8 Q 8,4 5,10 L -5,10 Q -8,4 -7,-8 Z", coat, BLACK, o))
     parts.append(ellipse(0, 10, 6.4, 4.4, ORANGE, BLACK, o))
@@ -447,15 +436,11 @@ def jackal_man(x, y, s, facing=1, body=RED, head=DGREY):
     o = 1.4 / s
     parts = []
     for d in ("M -4,-30 L -8,-14 L -10,0", "M 2,-30 L 10,-20 L 12,-6"):
-        parts.append(path(d, "none", BLACK, 7 + 2 * o,
-                          'stroke-linecap="round" stroke-linejoin="round"'))
-        parts.append(path(d, "none", ORANGE, 7, 'stroke-linecap="round" stroke-linejoin="round"'))
+        parts.append(outlined(d, ORANGE, 7, o))
     parts.append(path("M -8,-58 L 6,-58 L 8,-28 L -8,-26 Z", body, BLACK, o))
     parts.append(path("M -9,-30 L 9,-32 L 8,-26 L -8,-24 Z", YELLOW, BLACK, o))
     for d in ("M 2,-54 L 14,-48 L 22,-58", "M -4,-54 L 8,-44 L 18,-46"):
-        parts.append(path(d, "none", BLACK, 5 + 2 * o,
-                          'stroke-linecap="round" stroke-linejoin="round"'))
-        parts.append(path(d, "none", ORANGE, 5, 'stroke-linecap="round" stroke-linejoin="round"'))
+        parts.append(outlined(d, ORANGE, 5, o))
     # the head: long snout, tall pointed ears
     parts.append(path("M -6,-60 Q -8,-70 -2,-74 L -4,-88 L 3,-76 L 6,-88 L 8,-74 Q 12,-72 14,-70 "
                       "L 24,-66 Q 26,-62 22,-61 L 8,-60 Q 2,-56 -6,-60 Z", head, BLACK, o))

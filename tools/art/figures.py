@@ -9,7 +9,7 @@ hands, so that a hand closes over a staff or a cup.
 import math
 
 from svgkit import (BLACK, BROWN, DGREY, LGREY, RED, SKIN, WHITE, YELLOW, circle, ellipse, f,
-                    group, line, path, poly, rect)
+                    group, line, outlined, path, poly, rect)
 
 
 class Figure:
@@ -133,10 +133,7 @@ class Figure:
             out.append(ellipse(7, 97, 5, 2.6, DGREY, BLACK, o))
         elif self.pose == "tunic" and self.crossed:
             bent = "M 5,60 L 14,78 L -5,86"
-            out.append(path(bent, "none", BLACK, 6.4 + 2 * o,
-                            'stroke-linecap="round" stroke-linejoin="round"'))
-            out.append(path(bent, "none", self.legs, 6.4,
-                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(outlined(bent, self.legs, 6.4, o))
             out.append(ellipse(-9, 87, 4.4, 2.4, BROWN, BLACK, o))
             out.append(path("M -7.2,60 L -0.8,60 L -1.4,94 L -7.8,94 Z", self.legs, BLACK, o))
             out.append(ellipse(-3, 95, 5, 2.6, BROWN, BLACK, o))
@@ -150,10 +147,7 @@ class Figure:
         elif self.pose == "ride":
             # the thigh forward along the mount's back, the shin down its side
             leg = "M 2,50 L 15,58 L 12,82"
-            out.append(path(leg, "none", BLACK, 7 + 2 * o,
-                            'stroke-linecap="round" stroke-linejoin="round"'))
-            out.append(path(leg, "none", self.legs, 7,
-                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(outlined(leg, self.legs, 7, o))
             out.append(ellipse(15, 84, 5.4, 2.8, DGREY, BLACK, o))
             out.append(path("M -10,19 L 10,19 L 13,46 Q 0,49 -13,46 Z", self.robe, BLACK, o))
             out.append(path("M -13,45 L 13,45 L 19,55 Q 4,60 -9,55 Z", self.robe, BLACK, o))
@@ -176,14 +170,11 @@ class Figure:
                 out.append(path("M -16.6,87 Q 0,91 16.6,87", "none", self.trim, 2))
             out.append(ellipse(-7, 91, 5, 2.6, DGREY, BLACK, o))
             out.append(ellipse(7, 91, 5, 2.6, DGREY, BLACK, o))
-        if self.belt and self.pose == "seat_turned":
-            out.append(line(-13, 44, 13, 44, self.belt, 2))
-        elif self.belt and self.pose == "ride":
-            out.append(line(-12.5, 40, 12.5, 40, self.belt, 2))
-        elif self.belt:
-            y = 42 if self.pose != "seat" else 44
-            out.append(line(-12.5 if self.pose != "seat" else -13.5, y,
-                            12.5 if self.pose != "seat" else 13.5, y, self.belt, 2))
+        if self.belt:
+            # half the waist's width and its height, by pose
+            half, y = {"seat": (13.5, 44), "seat_turned": (13, 44),
+                       "ride": (12.5, 40)}.get(self.pose, (12.5, 42))
+            out.append(line(-half, y, half, y, self.belt, 2))
         return out
 
     def _headwear(self, o):
@@ -221,10 +212,7 @@ class Figure:
         out = []
         if self.folded:
             for d in ("M -9,23 L -13,38 L 9,35", "M 9,23 L 13,38 L -9,41"):
-                out.append(path(d, "none", BLACK, 6.4 + 2 * o,
-                                'stroke-linecap="round" stroke-linejoin="round"'))
-                out.append(path(d, "none", self.sleeve, 6.4,
-                                'stroke-linecap="round" stroke-linejoin="round"'))
+                out.append(outlined(d, self.sleeve, 6.4, o))
             return out
         shoulders = [(-9, 23), (9, 23)]
         for i, (hx, hy) in enumerate(self.hands):
@@ -242,10 +230,7 @@ class Figure:
                 ex = (sx + hx) / 2 + (-4 if sx < 0 else 4)
                 ey = (sy + hy) / 2 + 3
             d = "M %s,%s L %s,%s L %s,%s" % (f(sx), f(sy), f(ex), f(ey), f(hx), f(hy))
-            out.append(path(d, "none", BLACK, 6.4 + 2 * o,
-                            'stroke-linecap="round" stroke-linejoin="round"'))
-            out.append(path(d, "none", self.sleeve, 6.4,
-                            'stroke-linecap="round" stroke-linejoin="round"'))
+            out.append(outlined(d, self.sleeve, 6.4, o))
         return out
 
 
@@ -278,9 +263,7 @@ def horse(x, y, s, coat=WHITE, mane=LGREY, facing=1, rearing=False, saddle=RED):
 
     def leg(points, colour, width):
         d = "M %s,%s L %s,%s L %s,%s" % tuple(f(v) for p in points for v in p)
-        return [path(d, "none", BLACK, width + 2 * o,
-                     'stroke-linecap="round" stroke-linejoin="round"'),
-                path(d, "none", colour, width, 'stroke-linecap="round" stroke-linejoin="round"'),
+        return [outlined(d, colour, width, o),
                 ellipse(points[2][0] + 1, points[2][1] + 1.5, 3.6, 2.4, hoof, BLACK, o)]
 
     far = LGREY if coat == WHITE else coat

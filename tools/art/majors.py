@@ -11,8 +11,8 @@ from figures import Figure, horse, horse_back, throne
 from svgkit import (BLACK, BLUE, BROWN, CYAN, DGREY, GREEN, LBLUE, LCYAN, LGREEN, LGREY, ORANGE,
                     RED, SKIN, WHITE, YELLOW, baton, castle, circle, cloud, coin, crescent, cup,
                     ellipse, f, flower, pool, ground, group, infinity, leaf, lightning, line,
-                    mountains, path, pillar, poly, rect, rose, star, star_points, sun, sword,
-                    tower, tree, trumpet, water)
+                    mountains, outlined, path, pillar, poly, rect, rose, star, star_points, sun,
+                    sword, tower, tree, trumpet, water)
 
 W = 164
 H = 262
@@ -384,21 +384,15 @@ def hanged_man(d):
         out.append(leaf(x, y, x + dx, y + dy, 3))
     # he hangs by one ankle, the other leg tucked behind the straight one, hands behind his back;
     # pale hose against the dark wood
-    round_ends = 'stroke-linecap="round" stroke-linejoin="round"'
-
-    def limb(d_, colour, width):
-        return path(d_, "none", BLACK, width + 2, round_ends) + path(d_, "none", colour, width,
-                                                                      round_ends)
-
-    out.append(limb("M 84,98 L 106,74 L 86,60", WHITE, 8))
+    out.append(outlined("M 84,98 L 106,74 L 86,60", WHITE, 8, 1))
     out.append(rect(78, 44, 9, 60, WHITE, BLACK, 1))
     out.append(ellipse(82.5, 44, 6, 4, DGREY, BLACK, 1))
     # the rope, from the crossbeam down to a turn round the ankle
     out.append(line(82.5, 34, 82.5, 48, BLACK, 6, "butt"))
     out.append(line(82.5, 34, 82.5, 48, YELLOW, 4, "butt"))
     out.append(rect(77, 47, 11, 4, YELLOW, BLACK, 1))
-    out.append(limb("M 70,154 L 56,128 L 80,118", LBLUE, 7.4))
-    out.append(limb("M 94,154 L 108,128 L 84,118", LBLUE, 7.4))
+    out.append(outlined("M 70,154 L 56,128 L 80,118", LBLUE, 7.4, 1))
+    out.append(outlined("M 94,154 L 108,128 L 84,118", LBLUE, 7.4, 1))
     out.append(path("M 70,100 L 96,100 L 98,158 Q 82,162 66,158 Z", LBLUE, BLACK, 1))
     out.append(line(68, 112, 97, 112, YELLOW, 2.4))
     out.append(circle(82, 184, 19, YELLOW, ORANGE, 1.5))

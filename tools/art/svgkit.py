@@ -211,6 +211,13 @@ def path(d, fill="none", stroke=None, sw=None, extra=""):
     return '<path d="%s" %s/>' % (d, attrs(fill, stroke, sw, extra))
 
 
+def outlined(d, colour, width, outline, edge=BLACK, joins=True):
+    """A stroke `width` wide along the path d, with an edge `outline` wide on each side: the
+    edge colour drawn wider underneath. Round ends, and round joins unless told."""
+    ends = 'stroke-linecap="round" stroke-linejoin="round"' if joins else 'stroke-linecap="round"'
+    return path(d, "none", edge, width + 2 * outline, ends) + path(d, "none", colour, width, ends)
+
+
 def polyline(points, stroke, sw=1, fill="none"):
     return ('<polyline points="%s" fill="%s" stroke="%s" stroke-width="%s" '
             'stroke-linecap="round" stroke-linejoin="round"/>' % (pts(points), fill, stroke, f(sw)))
@@ -501,12 +508,11 @@ def lidded_cup(cx, base, h, gold=YELLOW, shade=ORANGE, gem=RED):
     bowl_bottom = base - h * 0.38
     out = []
     for side in (-1, 1):
-        out.append(path("M %s,%s Q %s,%s %s,%s" % (
+        handle = "M %s,%s Q %s,%s %s,%s" % (
             f(cx + side * w * 0.46), f(rim + h * 0.05), f(cx + side * w * 1.05), f(rim + h * 0.06),
-            f(cx + side * w * 0.4), f(bowl_bottom - h * 0.04)), "none", BLACK, max(3, h * 0.07)))
-        out.append(path("M %s,%s Q %s,%s %s,%s" % (
-            f(cx + side * w * 0.46), f(rim + h * 0.05), f(cx + side * w * 1.05), f(rim + h * 0.06),
-            f(cx + side * w * 0.4), f(bowl_bottom - h * 0.04)), "none", gold, max(1, h * 0.04)))
+            f(cx + side * w * 0.4), f(bowl_bottom - h * 0.04))
+        out.append(path(handle, "none", BLACK, max(3, h * 0.07)))
+        out.append(path(handle, "none", gold, max(1, h * 0.04)))
     out.append(path("M %s,%s L %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
         f(cx - w / 2), f(rim), f(cx + w / 2), f(rim), f(cx + w / 2), f(bowl_bottom), f(cx),
         f(bowl_bottom), f(cx - w / 2), f(bowl_bottom), f(cx - w / 2), f(rim)), gold, BLACK, 1))
@@ -524,12 +530,10 @@ def lidded_cup(cx, base, h, gold=YELLOW, shade=ORANGE, gem=RED):
                                                 f(lid_top - h * 0.08), f(cx + w * 0.55), f(rim)),
                     gold, BLACK, 1))
     out.append(line(cx - w * 0.55, rim, cx + w * 0.55, rim, shade, max(1, h * 0.03)))
-    out.append(line(cx, lid_top - h * 0.02, cx, lid_top - h * 0.13, BLACK, 3))
-    out.append(line(cx - h * 0.04, lid_top - h * 0.09, cx + h * 0.04, lid_top - h * 0.09, BLACK,
-                    3))
-    out.append(line(cx, lid_top - h * 0.02, cx, lid_top - h * 0.13, gold, 1))
-    out.append(line(cx - h * 0.04, lid_top - h * 0.09, cx + h * 0.04, lid_top - h * 0.09, gold,
-                    1))
+    for colour, width in ((BLACK, 3), (gold, 1)):  # the cross's edge, then the cross
+        out.append(line(cx, lid_top - h * 0.02, cx, lid_top - h * 0.13, colour, width))
+        out.append(line(cx - h * 0.04, lid_top - h * 0.09, cx + h * 0.04, lid_top - h * 0.09,
+                        colour, width))
     # stem, knop and foot
     out.append(rect(cx - w * 0.09, bowl_bottom, w * 0.18, h * 0.26, shade, BLACK, 1))
     out.append(ellipse(cx, bowl_bottom + h * 0.12, w * 0.2, h * 0.05, gold, BLACK, 1))

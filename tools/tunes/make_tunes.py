@@ -235,8 +235,9 @@ CHORD_QUALITIES = {
     "m6": (0, 3, 7, 9), "add9": (0, 4, 7, 14),
 }
 PITCH_NAMES = ["c", "c#", "d", "eb", "e", "f", "f#", "g", "ab", "a", "bb", "b"]
-TIED_PIECES = [("w", 1920), ("h.", 1440), ("h", 960), ("q.", 720), ("q", 480), ("e.", 360),
-               ("3q", 320), ("e", 240), ("3e", 160), ("s", 120), ("t", 60)]
+# The written durations a figure's note is tied from, the longest first.
+TIED_PIECES = [(name, parse_duration(name))
+               for name in ("w", "h.", "h", "q.", "q", "e.", "3q", "e", "3e", "s", "t")]
 
 
 def parse_chord(text):
@@ -349,12 +350,8 @@ def fig_lilt(tones, tune):
     dotted beat."""
     if set(beats(tune)) != {3}:
         raise TuneError("figure &lilt needs a bar of dotted quarter beats")
-    upper = [chord_tone(tones, i) for i in (1, 2, 3)]
-    out = []
-    for n, _ in enumerate(beats(tune)):
-        low = chord_tone(tones, 0) if n % 2 == 0 else chord_tone(tones, 2) - 12
-        out += [([low], 480), (upper, 240)]
-    return out
+    # on dotted beats alone, the oom-cha is that figure
+    return fig_oompah(tones, tune)
 
 
 def fig_afterbeats(tones, tune):
