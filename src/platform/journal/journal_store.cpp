@@ -63,8 +63,8 @@ Entry entry_of(const Statement& s) {
 }
 
 bool shows_card(const EntrySummary& e, int card) {
-  const auto shown = std::min(e.cards.size(), static_cast<std::size_t>(e.position_count));
-  return std::any_of(e.cards.begin(), e.cards.begin() + static_cast<std::ptrdiff_t>(shown),
+  const std::span<const DealtCard> shown = e.shown_cards();
+  return std::any_of(shown.begin(), shown.end(),
                      [card](const DealtCard& c) { return c.number == card; });
 }
 
