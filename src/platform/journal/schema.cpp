@@ -75,11 +75,16 @@ JournalError not_a_journal(const std::string& path) {
   return {Fault::NotAJournal, path + ": not a journal of readings; it is left as it is"};
 }
 
+// One statement, so that all three are read at one moment: a journal that
+// another program makes meanwhile is seen before or after, never half made
+// (an empty mark beside the new tables reads as a foreign file).
 Mark read_mark(Database& db) {
   try {
-    return {.application_id = db.integer("PRAGMA application_id"),
-            .version = db.integer("PRAGMA user_version"),
-            .objects = db.integer("SELECT count(*) FROM sqlite_schema")};
+    Statement s(db,
+                "SELECT application_id, user_version, (SELECT count(*) FROM sqlite_schema)"
+                " FROM pragma_application_id(), pragma_user_version()");
+    if (!s.step()) return {};
+    return {.application_id = s.integer(0), .version = s.integer(1), .objects = s.integer(2)};
   } catch (const JournalError& e) {
     if (e.fault() == Fault::NotAJournal) throw not_a_journal(db.path());
     throw;

@@ -72,11 +72,6 @@ void Database::run(const char* sql) {
   if (code != SQLITE_OK) fail(code);
 }
 
-std::int64_t Database::integer(const char* sql) {
-  Statement s(*this, sql);
-  return s.step() ? s.integer(0) : 0;
-}
-
 void Database::fail(int code) const {
   std::string what = path_ + ": ";
   what += db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
