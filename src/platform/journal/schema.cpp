@@ -157,6 +157,22 @@ void bring_up_to_date(Database& db) {
   change.commit();
 }
 
+// Two programs that make a new journal at once may both ask for the change
+// to WAL while each reads the file; rather than let both wait on the other,
+// SQLite refuses one at once. That one asks again until the wait is over.
+void use_wal(Database& db, int busy_timeout_ms) {
+  constexpr int kRetry_ms = 10;
+  for (int waited_ms = 0;; waited_ms += kRetry_ms) {
+    try {
+      db.run("PRAGMA journal_mode = WAL");
+      return;
+    } catch (const JournalError& e) {
+      if (e.fault() != Fault::Busy || waited_ms >= busy_timeout_ms) throw;
+    }
+    sqlite3_sleep(kRetry_ms);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Database> open_journal(const std::string& path, Use use, int busy_timeout_ms) {
@@ -180,7 +196,7 @@ std::unique_ptr<Database> open_journal(const std::string& path, Use use, int bus
   db->run("PRAGMA secure_delete = ON");
   db->run("PRAGMA foreign_keys = ON");
   // Several programs at once: readers and one writer side by side.
-  db->run("PRAGMA journal_mode = WAL");
+  use_wal(*db, busy_timeout_ms);
   db->run("PRAGMA synchronous = FULL");
   bring_up_to_date(*db);
   return db;
