@@ -139,13 +139,11 @@ std::optional<std::int64_t> Statement::optional_integer(int column) const {
 }
 
 std::string Statement::text(int column) const {
-  // Blobs and texts alike, every byte as stored.
-  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-  const int size = sqlite3_column_bytes(stmt_, column);
-  return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
+  return std::string(text_view(column));
 }
 
 std::string_view Statement::text_view(int column) const {
+  // Blobs and texts alike, every byte as stored.
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
   const int size = sqlite3_column_bytes(stmt_, column);
   return bytes ? std::string_view(bytes, static_cast<std::size_t>(size)) : std::string_view();
