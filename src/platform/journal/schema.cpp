@@ -69,10 +69,16 @@ struct Mark {
   std::int64_t application_id = 0;
   std::int64_t version = 0;
   std::int64_t objects = 0;
+  // An empty file, or one that another program is making into a journal.
+  bool empty() const { return application_id == 0 && version == 0 && objects == 0; }
 };
 
 JournalError not_a_journal(const std::string& path) {
   return {Fault::NotAJournal, path + ": not a journal of readings; it is left as it is"};
+}
+
+JournalError no_journal_yet(const std::string& path) {
+  return {Fault::Missing, path + ": no journal here yet"};
 }
 
 // One statement, so that all three are read at one moment: a journal that
@@ -94,8 +100,7 @@ Mark read_mark(Database& db) {
 // Throws unless the mark is that of a journal this program can write, or of
 // an empty file.
 void accept(const Mark& mark, const std::string& path) {
-  const bool empty = mark.application_id == 0 && mark.version == 0 && mark.objects == 0;
-  if (empty) return;
+  if (mark.empty()) return;
   if (mark.application_id != kApplicationId) throw not_a_journal(path);
   if (mark.version > kSchemaVersion) {
     throw JournalError(Fault::Newer, path + ": a journal of version " +
@@ -132,7 +137,7 @@ void check_file_kind(const std::string& path, Use use) {
   if (::stat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) throw JournalError(Fault::CannotWrite, path + ": " + errno_text());
     if (use != Use::Keep) {
-      throw JournalError(Fault::Missing, path + ": no journal here yet");
+      throw no_journal_yet(path);
     }
     make_file(path);
     return;
@@ -180,16 +185,23 @@ std::unique_ptr<Database> open_journal(const std::string& path, Use use, int bus
   {
     // The first look writes nothing, whatever the file turns out to be.
     auto look = std::make_unique<Database>(path, Database::Access::ReadOnly, busy_timeout_ms);
+    Mark mark;
     try {
-      accept(read_mark(*look), path);
+      mark = read_mark(*look);
+      accept(mark, path);
     } catch (const JournalError& e) {
       // A journal in a folder where its log's side files cannot be made is
       // still read, as it stands.
       if (e.fault() != Fault::CannotWrite || use != Use::Read) throw;
       look = std::make_unique<Database>(path, Database::Access::Unchanging, busy_timeout_ms);
-      accept(read_mark(*look), path);
+      mark = read_mark(*look);
+      accept(mark, path);
     }
-    if (use == Use::Read) return look;
+    if (use == Use::Read) {
+      // Nothing to read in it yet: its tables are not there.
+      if (mark.empty()) throw no_journal_yet(path);
+      return look;
+    }
   }
   auto db = std::make_unique<Database>(path, Database::Access::ReadWrite, busy_timeout_ms);
   // Deleted entries are overwritten with zeros, in the file and in the log.
