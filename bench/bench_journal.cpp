@@ -15,6 +15,7 @@
 #include "app/journal/entry_text.h"
 #include "catalogue/spreads.h"
 #include "core/state.h"
+#include "platform/journal/card_list.h"
 #include "platform/journal/journal_store.h"
 #include "platform/journal/sqlite_journal.h"
 #include "print/printed_reading.h"
@@ -79,13 +80,7 @@ const std::string& big_journal() {
       std::snprintf(kept_at, sizeof kept_at, "20%02d-%02d-%02dT12:00:00+01:00", 16 + i / 10000,
                     1 + i % 12, 1 + i % 28);
       const std::string letter(1, d.reading.spread_letter);
-      const std::string cards = [&] {
-        std::string c;
-        for (const auto& card : d.reading.cards)
-          c += std::to_string(card.number) + (card.reversed ? "r " : " ");
-        c.pop_back();
-        return c;
-      }();
+      const std::string cards = pj::card_list_text(d.reading.cards);
       const std::string note = i % 50 == 0 ? "asked about the move " + std::to_string(i) : "";
       sqlite3_bind_text(entry, 1, kept_at, -1, SQLITE_TRANSIENT);
       sqlite3_bind_text(entry, 2, letter.c_str(), -1, SQLITE_TRANSIENT);

@@ -40,12 +40,6 @@ std::uint8_t Pc::printer_status() {
   return status;
 }
 
-bool Pc::print(std::string_view printout) {
-  const bool taken = printer_ && printer_->print(printout, *this);
-  after_backend();
-  return taken;
-}
-
 bool Pc::print(std::string_view printout, const PrintedReading& reading) {
   const bool taken = printer_ && printer_->print_reading(printout, reading, *this);
   after_backend();

@@ -89,7 +89,6 @@ class Pc final : private InputSink, private WaitHook {
   // asked for meanwhile ends the program once the channel has let go.
   void attach_printer(std::unique_ptr<Printer> printer);
   std::uint8_t printer_status();
-  bool print(std::string_view printout);
   // A reading's printout, with the reading, for a channel that keeps readings.
   bool print(std::string_view printout, const PrintedReading& reading);
 

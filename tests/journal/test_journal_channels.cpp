@@ -11,6 +11,7 @@
 #include "platform/printers/channel.h"
 #include "platform/printers/journal_printers.h"
 #include "print/printed_reading.h"
+#include "support/counting_wait.h"
 #include "support/harness.h"
 #include "support/known_deals.h"
 #include "support/recording_printer.h"
@@ -34,11 +35,6 @@ class MemoryJournal final : public platform::ReadingJournal {
   }
   bool fail = false;
   std::vector<Kept> kept;
-};
-
-class NoWait final : public platform::WaitHook {
- public:
-  bool keep_waiting() override { return true; }
 };
 
 constexpr std::int64_t kClock = 1000000;
@@ -96,7 +92,7 @@ TEST(JournalChannel, EverySpreadIsNamedAfterItsBarAndItsMode) {
 TEST(JournalChannel, InThePrinterPlaceAJournalThatCannotKeepIsAPrinterError) {
   auto journal = std::make_shared<MemoryJournal>();
   auto printer = platform::open_printer_channel("journal", {.journal = journal});
-  NoWait wait;
+  CountingWait wait;
   EXPECT_EQ(printer->status(wait), platform::kPrinterReady);
   const platform::PrintedReading reading;
   EXPECT_TRUE(printer->print_reading("one", reading, wait));
@@ -116,7 +112,7 @@ TEST(JournalChannel, BesideAPrinterThePrintoutStandsWhateverTheJournalDoes) {
   auto journal = std::make_shared<MemoryJournal>();
   auto log = std::make_shared<PrinterLog>();
   auto printer = platform::keep_beside(recording_printer(log), journal);
-  NoWait wait;
+  CountingWait wait;
   const platform::PrintedReading reading;
   EXPECT_TRUE(printer->print_reading("kept", reading, wait));
 

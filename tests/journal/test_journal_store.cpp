@@ -87,6 +87,19 @@ TEST_F(JournalTest, AnEmptyFileIsANewJournal) {
   EXPECT_EQ(store(Use::Read).list({}).size(), 1u);
 }
 
+TEST_F(JournalTest, AnEmptyFileHasNoJournalToReadYet) {
+  // As a journal that another program is making reads before its tables are in.
+  std::filesystem::create_directories(path_.parent_path());
+  std::ofstream{path_};
+  try {
+    store(Use::Read);
+    FAIL() << "an empty file opened for reading";
+  } catch (const JournalError& e) {
+    EXPECT_EQ(e.fault(), Fault::Missing);
+  }
+  EXPECT_EQ(std::filesystem::file_size(path_), 0u);
+}
+
 TEST_F(JournalTest, NumbersAreNeverGivenTwice) {
   keep("one");
   const std::int64_t two = keep("two");

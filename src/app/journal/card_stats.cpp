@@ -20,9 +20,7 @@ std::vector<CardCount> card_counts(const std::vector<platform::journal::EntrySum
   std::array<CardCount, deck::kCards> all{};
   for (int n = 1; n <= deck::kCards; ++n) all[static_cast<std::size_t>(n - 1)].card = n;
   for (const auto& e : entries) {
-    const std::size_t shown = std::min(e.cards.size(), static_cast<std::size_t>(e.position_count));
-    for (std::size_t k = 0; k < shown; ++k) {
-      const platform::DealtCard& card = e.cards[k];
+    for (const platform::DealtCard& card : e.shown_cards()) {
       if (card.number < 1 || card.number > deck::kCards) continue;
       CardCount& count = all[static_cast<std::size_t>(card.number - 1)];
       ++(card.reversed ? count.reversed : count.upright);

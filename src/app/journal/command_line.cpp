@@ -6,27 +6,21 @@
 namespace corvalet::app::journal {
 namespace {
 
-bool takes_value(std::string_view allowed, std::string_view option) {
-  const std::string with_value = std::string(option) + "=";
-  std::size_t at = 0;
-  while ((at = allowed.find(with_value, at)) != std::string_view::npos) {
-    if (at == 0 || allowed[at - 1] == ' ') return true;
-    ++at;
-  }
-  return false;
-}
+// How `allowed` lists `option`: not at all, alone, or with "=" after it.
+enum class Listed { No, Alone, WithValue };
 
-bool is_allowed(std::string_view allowed, std::string_view option) {
+Listed listed(std::string_view allowed, std::string_view option) {
   std::size_t start = 0;
   while (start < allowed.size()) {
     std::size_t end = allowed.find(' ', start);
     if (end == std::string_view::npos) end = allowed.size();
     std::string_view one = allowed.substr(start, end - start);
-    if (one.ends_with('=')) one.remove_suffix(1);
-    if (one == option) return true;
+    const bool with_value = one.ends_with('=');
+    if (with_value) one.remove_suffix(1);
+    if (one == option) return with_value ? Listed::WithValue : Listed::Alone;
     start = end + 1;
   }
-  return false;
+  return Listed::No;
 }
 
 bool all_digits(std::string_view text) {
@@ -63,8 +57,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args, std::string
       name = arg.substr(0, eq);
       value = arg.substr(eq + 1);
     }
-    if (!is_allowed(allowed, name)) throw UsageError("no option " + name + " here");
-    if (takes_value(allowed, name)) {
+    const Listed how = listed(allowed, name);
+    if (how == Listed::No) throw UsageError("no option " + name + " here");
+    if (how == Listed::WithValue) {
       if (!value) {
         if (i + 1 == args.size()) throw UsageError(name + " needs a value");
         value = args[++i];

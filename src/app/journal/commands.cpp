@@ -59,12 +59,6 @@ auto reading(const Context& context, Read read) -> decltype(read(std::declval<Jo
   }
 }
 
-std::optional<Entry> find_entry(const Context& context, std::int64_t number) {
-  return reading(context, [number](JournalStore& store) -> std::optional<Entry> {
-    return store.entry(number);
-  });
-}
-
 [[noreturn]] void no_entry(std::int64_t number) {
   throw CommandFailure(Outcome::NoEntry, "no entry " + std::to_string(number));
 }
@@ -98,9 +92,8 @@ void search(Context& context, const CommandLine& line) {
 void show(Context& context, const CommandLine& line) {
   expect_words(line, 1, 1, "an entry number");
   const std::int64_t number = entry_number(line.words[0]);
-  const std::optional<Entry> entry = find_entry(context, number);
-  if (!entry) no_entry(number);
-  context.out << (line.has("--raw") ? entry->printout : entry_text(*entry));
+  const Entry entry = stored_entry(context, number);
+  context.out << (line.has("--raw") ? entry.printout : entry_text(entry));
 }
 
 // Notes and deletions change a journal that is there; none is made for them.
@@ -198,6 +191,13 @@ constexpr std::array<Command, 9> kCommands = {{
 }};
 
 }  // namespace
+
+Entry stored_entry(const Context& context, std::int64_t number) {
+  std::optional<Entry> entry =
+      reading(context, [number](JournalStore& store) { return store.entry(number); });
+  if (!entry) no_entry(number);
+  return std::move(*entry);
+}
 
 std::span<const Command> commands() {
   return kCommands;

@@ -3,6 +3,7 @@
 // The journal command's subcommands, one table: name, options, synopsis,
 // what it does, and the routine that does it.
 
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/environment.h"
 #include "app/journal/command_line.h"
 #include "app/journal/output.h"
+#include "platform/journal/journal_store.h"
 
 namespace corvalet::app::journal {
 
@@ -50,6 +52,9 @@ struct Command {
 };
 
 std::span<const Command> commands();
+// Entry `number`; a NoEntry failure when there is none, in a journal that is
+// not there yet as well.
+platform::journal::Entry stored_entry(const Context& context, std::int64_t number);
 std::string help_text(std::string_view journal_path);
 
 // `print N`: the entry's printout, byte for byte, through the printer

@@ -2,6 +2,7 @@
 #include "app/journal/entry_text.h"
 
 #include <algorithm>
+#include <span>
 
 #include "deck/card_record.h"
 #include "platform/journal/card_list.h"
@@ -28,11 +29,6 @@ std::string long_time(const std::string& kept_at) {
 std::string_view how_made(platform::ReadingSource source) {
   return source == platform::ReadingSource::PhysicalDeck ? "deck"
                                                          : platform::journal::source_name(source);
-}
-
-std::vector<platform::DealtCard> shown_cards(const platform::journal::EntrySummary& e) {
-  const std::size_t shown = std::min(e.cards.size(), static_cast<std::size_t>(e.position_count));
-  return {e.cards.begin(), e.cards.begin() + static_cast<std::ptrdiff_t>(shown)};
 }
 
 }  // namespace
@@ -63,13 +59,13 @@ std::string summary_line(const platform::journal::EntrySummary& e) {
   const std::string_view how = how_made(e.source);
   line += how;
   if (how.size() < 8) line.append(8 - how.size(), ' ');
-  const std::size_t shown = std::min(e.cards.size(), static_cast<std::size_t>(e.position_count));
-  for (std::size_t k = 0; k < std::min(shown, kListedCards); ++k) {
+  const std::span<const platform::DealtCard> shown = e.shown_cards();
+  for (const platform::DealtCard& card : shown.first(std::min(shown.size(), kListedCards))) {
     line += ' ';
-    line += std::to_string(e.cards[k].number);
-    if (e.cards[k].reversed) line += 'r';
+    line += std::to_string(card.number);
+    if (card.reversed) line += 'r';
   }
-  if (shown > kListedCards) line += " ...";
+  if (shown.size() > kListedCards) line += " ...";
   line += '\n';
   return line;
 }
@@ -92,7 +88,8 @@ std::string entry_text(const platform::journal::Entry& entry) {
     text += std::string(platform::journal::source_name(e.source)) + " mode";
     if (entry.seed_s) text += ", dealt at clock second " + std::to_string(*entry.seed_s);
   }
-  text += "\nCards: " + platform::journal::card_list_text(shown_cards(e)) + "\n\n";
+  const std::span<const platform::DealtCard> shown = e.shown_cards();
+  text += "\nCards: " + platform::journal::card_list_text({shown.begin(), shown.end()}) + "\n\n";
   text += terminal_text(entry.printout);
   text += "Note: " + entry.note + "\n";
   return text;

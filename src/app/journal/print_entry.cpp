@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include <optional>
-
 #include "app/journal/commands.h"
-#include "platform/journal/journal_store.h"
 #include "platform/printers/channel.h"
 
 namespace corvalet::app::journal {
@@ -15,15 +12,6 @@ class NoWindow final : public platform::WaitHook {
   bool keep_waiting() override { return true; }
 };
 
-std::optional<platform::journal::Entry> stored_entry(const std::string& path, std::int64_t number) {
-  try {
-    return platform::journal::JournalStore(path, platform::journal::Use::Read).entry(number);
-  } catch (const platform::journal::JournalError& e) {
-    if (e.fault() != platform::journal::Fault::Missing) throw;
-    return std::nullopt;
-  }
-}
-
 }  // namespace
 
 void print_entry(Context& context, const CommandLine& line) {
@@ -34,8 +22,7 @@ void print_entry(Context& context, const CommandLine& line) {
       platform::PrinterSetting::Kind::Journal) {
     throw UsageError("CORVALET_PRINTER=journal is the journal itself: name a printer to print on");
   }
-  const auto entry = stored_entry(context.journal_path, number);
-  if (!entry) throw CommandFailure(Outcome::NoEntry, "no entry " + std::to_string(number));
+  const platform::journal::Entry entry = stored_entry(context, number);
   platform::ChannelSettings settings;
   settings.deadlines = env.print_deadlines;
   settings.start_dir = env.start_dir;
@@ -44,7 +31,7 @@ void print_entry(Context& context, const CommandLine& line) {
   if (printer->status(wait) != platform::kPrinterReady) {
     throw CommandFailure(Outcome::PrinterFailed, "the printer is not ready");
   }
-  if (!printer->print(entry->printout, wait)) {
+  if (!printer->print(entry.printout, wait)) {
     throw CommandFailure(Outcome::PrinterFailed, "the printer did not take the whole printout");
   }
 }

@@ -49,15 +49,22 @@ void read_summary(const Statement& s, EntrySummary& e, Cards cards = Cards::All)
   }
 }
 
-EntrySummary summary_of(const Statement& s) {
-  EntrySummary e;
-  read_summary(s, e);
+// A whole entry: the summary's columns, then these, from the printout joined on.
+constexpr const char* kEntryTail =
+    ", seed_s, note, bytes FROM entry JOIN printout ON printout.entry = entry.number";
+
+Entry entry_of(const Statement& s) {
+  Entry e;
+  read_summary(s, e.summary);
+  e.seed_s = s.optional_integer(7);
+  e.note = s.text(8);
+  e.printout = s.text(9);
   return e;
 }
 
 bool shows_card(const EntrySummary& e, int card) {
-  const auto shown = std::min(e.cards.size(), static_cast<std::size_t>(e.position_count));
-  return std::any_of(e.cards.begin(), e.cards.begin() + static_cast<std::ptrdiff_t>(shown),
+  const std::span<const DealtCard> shown = e.shown_cards();
+  return std::any_of(shown.begin(), shown.end(),
                      [card](const DealtCard& c) { return c.number == card; });
 }
 
@@ -213,31 +220,22 @@ void JournalStore::search(const std::vector<std::string>& words, const EntryFilt
 }
 
 std::optional<Entry> JournalStore::entry(std::int64_t number) {
-  const std::string sql = std::string("SELECT ") + kSummaryColumns +
-                          ", seed_s, note, bytes FROM entry"
-                          " JOIN printout ON printout.entry = entry.number WHERE number = ?1";
+  const std::string sql =
+      std::string("SELECT ") + kSummaryColumns + kEntryTail + " WHERE number = ?1";
   Statement s(*db_, sql.c_str());
   s.bind(1, number);
   if (!s.step()) return std::nullopt;
-  return Entry{.summary = summary_of(s),
-               .seed_s = s.optional_integer(7),
-               .printout = s.text(9),
-               .note = s.text(8)};
+  return entry_of(s);
 }
 
 void JournalStore::each_entry(const EntryFilter& filter,
                               const std::function<void(const Entry&)>& visit) {
-  const std::string sql = std::string("SELECT ") + kSummaryColumns +
-                          ", seed_s, note, bytes FROM entry"
-                          " JOIN printout ON printout.entry = entry.number" +
-                          kFilterClause + " ORDER BY number";
+  const std::string sql =
+      std::string("SELECT ") + kSummaryColumns + kEntryTail + kFilterClause + " ORDER BY number";
   Statement s(*db_, sql.c_str());
   bind_filter(s, filter);
   while (s.step()) {
-    Entry e{.summary = summary_of(s),
-            .seed_s = s.optional_integer(7),
-            .printout = s.text(9),
-            .note = s.text(8)};
+    const Entry e = entry_of(s);
     if (filter.card && !shows_card(e.summary, *filter.card)) continue;
     visit(e);
   }

@@ -5,10 +5,12 @@
 // the reading it came from, the time it was kept and a note. Every call may
 // throw a JournalError.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,11 @@ struct EntrySummary {
   // In a list or a search, the cards the spread shows; in an Entry, all that
   // were kept.
   std::vector<DealtCard> cards;
+
+  // The cards the spread shows, in position order: the first position_count.
+  std::span<const DealtCard> shown_cards() const {
+    return std::span(cards).first(std::min(cards.size(), static_cast<std::size_t>(position_count)));
+  }
 };
 
 struct Entry {

@@ -5,7 +5,8 @@
 namespace corvalet::platform::journal {
 
 enum class Use {
-  Read,    // read only; a missing file is a Missing error
+  Read,    // read only; a missing file, or one with no journal in it yet, is a
+           // Missing error
   Change,  // notes and deletions: an existing journal, else Missing
   Keep,    // new entries: the file and its folder are made if need be,
            // private to the user

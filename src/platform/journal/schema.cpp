@@ -69,17 +69,28 @@ struct Mark {
   std::int64_t application_id = 0;
   std::int64_t version = 0;
   std::int64_t objects = 0;
+  // An empty file, or one that another program is making into a journal.
+  bool empty() const { return application_id == 0 && version == 0 && objects == 0; }
 };
 
 JournalError not_a_journal(const std::string& path) {
   return {Fault::NotAJournal, path + ": not a journal of readings; it is left as it is"};
 }
 
+JournalError no_journal_yet(const std::string& path) {
+  return {Fault::Missing, path + ": no journal here yet"};
+}
+
+// One statement, so that all three are read at one moment: a journal that
+// another program makes meanwhile is seen before or after, never half made
+// (an empty mark beside the new tables reads as a foreign file).
 Mark read_mark(Database& db) {
   try {
-    return {.application_id = db.integer("PRAGMA application_id"),
-            .version = db.integer("PRAGMA user_version"),
-            .objects = db.integer("SELECT count(*) FROM sqlite_schema")};
+    Statement s(db,
+                "SELECT application_id, user_version, (SELECT count(*) FROM sqlite_schema)"
+                " FROM pragma_application_id(), pragma_user_version()");
+    if (!s.step()) return {};
+    return {.application_id = s.integer(0), .version = s.integer(1), .objects = s.integer(2)};
   } catch (const JournalError& e) {
     if (e.fault() == Fault::NotAJournal) throw not_a_journal(db.path());
     throw;
@@ -89,8 +100,7 @@ Mark read_mark(Database& db) {
 // Throws unless the mark is that of a journal this program can write, or of
 // an empty file.
 void accept(const Mark& mark, const std::string& path) {
-  const bool empty = mark.application_id == 0 && mark.version == 0 && mark.objects == 0;
-  if (empty) return;
+  if (mark.empty()) return;
   if (mark.application_id != kApplicationId) throw not_a_journal(path);
   if (mark.version > kSchemaVersion) {
     throw JournalError(Fault::Newer, path + ": a journal of version " +
@@ -127,7 +137,7 @@ void check_file_kind(const std::string& path, Use use) {
   if (::stat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) throw JournalError(Fault::CannotWrite, path + ": " + errno_text());
     if (use != Use::Keep) {
-      throw JournalError(Fault::Missing, path + ": no journal here yet");
+      throw no_journal_yet(path);
     }
     make_file(path);
     return;
@@ -152,6 +162,22 @@ void bring_up_to_date(Database& db) {
   change.commit();
 }
 
+// Two programs that make a new journal at once may both ask for the change
+// to WAL while each reads the file; rather than let both wait on the other,
+// SQLite refuses one at once. That one asks again until the wait is over.
+void use_wal(Database& db, int busy_timeout_ms) {
+  constexpr int kRetry_ms = 10;
+  for (int waited_ms = 0;; waited_ms += kRetry_ms) {
+    try {
+      db.run("PRAGMA journal_mode = WAL");
+      return;
+    } catch (const JournalError& e) {
+      if (e.fault() != Fault::Busy || waited_ms >= busy_timeout_ms) throw;
+    }
+    sqlite3_sleep(kRetry_ms);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Database> open_journal(const std::string& path, Use use, int busy_timeout_ms) {
@@ -159,23 +185,30 @@ std::unique_ptr<Database> open_journal(const std::string& path, Use use, int bus
   {
     // The first look writes nothing, whatever the file turns out to be.
     auto look = std::make_unique<Database>(path, Database::Access::ReadOnly, busy_timeout_ms);
+    Mark mark;
     try {
-      accept(read_mark(*look), path);
+      mark = read_mark(*look);
+      accept(mark, path);
     } catch (const JournalError& e) {
       // A journal in a folder where its log's side files cannot be made is
       // still read, as it stands.
       if (e.fault() != Fault::CannotWrite || use != Use::Read) throw;
       look = std::make_unique<Database>(path, Database::Access::Unchanging, busy_timeout_ms);
-      accept(read_mark(*look), path);
+      mark = read_mark(*look);
+      accept(mark, path);
     }
-    if (use == Use::Read) return look;
+    if (use == Use::Read) {
+      // Nothing to read in it yet: its tables are not there.
+      if (mark.empty()) throw no_journal_yet(path);
+      return look;
+    }
   }
   auto db = std::make_unique<Database>(path, Database::Access::ReadWrite, busy_timeout_ms);
   // Deleted entries are overwritten with zeros, in the file and in the log.
   db->run("PRAGMA secure_delete = ON");
   db->run("PRAGMA foreign_keys = ON");
   // Several programs at once: readers and one writer side by side.
-  db->run("PRAGMA journal_mode = WAL");
+  use_wal(*db, busy_timeout_ms);
   db->run("PRAGMA synchronous = FULL");
   bring_up_to_date(*db);
   return db;

@@ -72,11 +72,6 @@ void Database::run(const char* sql) {
   if (code != SQLITE_OK) fail(code);
 }
 
-std::int64_t Database::integer(const char* sql) {
-  Statement s(*this, sql);
-  return s.step() ? s.integer(0) : 0;
-}
-
 void Database::fail(int code) const {
   std::string what = path_ + ": ";
   what += db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
@@ -144,13 +139,11 @@ std::optional<std::int64_t> Statement::optional_integer(int column) const {
 }
 
 std::string Statement::text(int column) const {
-  // Blobs and texts alike, every byte as stored.
-  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-  const int size = sqlite3_column_bytes(stmt_, column);
-  return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
+  return std::string(text_view(column));
 }
 
 std::string_view Statement::text_view(int column) const {
+  // Blobs and texts alike, every byte as stored.
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
   const int size = sqlite3_column_bytes(stmt_, column);
   return bytes ? std::string_view(bytes, static_cast<std::size_t>(size)) : std::string_view();

@@ -31,8 +31,6 @@ class Database {
   sqlite3* get() const { return db_; }
   // Runs statements that take no values and give no rows.
   void run(const char* sql);
-  // The first column of the first row of a statement that takes no values.
-  std::int64_t integer(const char* sql);
   // A JournalError that says what the last failed call meant.
   [[noreturn]] void fail(int code) const;
   const std::string& path() const { return path_; }
